@@ -1,0 +1,32 @@
+# The sources below a folder, but for a program's entry point.
+function(collect_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Layers are object libraries: a component registers its own type, so the linker must keep even the
+# files that only scene data refers to.
+function(add_layer name folder)
+    collect_sources(sources ${folder})
+    if(NOT sources)
+        add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    else()
+        add_library(${name} OBJECT ${sources})
+    endif()
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# A program on top of the whole game.
+function(add_program name folder)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+        return()
+    endif()
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE app game backend engine)
+    if(folder MATCHES "^tools/")
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        target_sources(${name} PRIVATE ${sources})
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    endif()
+endfunction()

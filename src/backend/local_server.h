@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace reef::backend {
+
+/// How a local server is set up.
+struct ServerOptions {
+    /// Holds the database and the password reset codes. When empty, nothing outlives the server.
+    std::filesystem::path dataFolder;
+    /// The password of the shared account "Guest".
+    std::string guestPassword = "guest";
+    /// Seconds since 1970; the system's clock when empty. Called on the server's threads.
+    std::function<std::int64_t()> clock;
+};
+
+/// Stands in for the account and rewards servers: listens on a free loopback port for as long as it lives.
+class LocalServer {
+public:
+    /// Takes requests as soon as it returns. Throws std::runtime_error when it cannot open its database or a port.
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    /// The root of both the account scripts and the rewards interface, ending in a slash.
+    const std::string& url() const;
+    /// The key that account requests must be signed with; new at every start.
+    const std::string& secretKey() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+}  // namespace reef::backend

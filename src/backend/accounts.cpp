@@ -1,0 +1,158 @@
+#include "backend/accounts.h"
+
+#include <algorithm>
+
+#include "backend/database.h"
+#include "backend/secrets.h"
+#include "backend/sessions.h"
+
+namespace reef::backend {
+namespace {
+
+constexpr AccountId kNobody = 0;
+constexpr AccountId kGuest = 1;
+constexpr std::size_t kMaxNameBytes = 96;
+constexpr std::size_t kMaxEmailBytes = 254;
+constexpr std::size_t kDigestLength = 32;
+
+AccountId NotTheGuest(AccountId account) {
+    if (account == kGuest) throw Refusal("The guest account cannot be changed");
+    return account;
+}
+
+std::string NewPasswordDigest(const Request& request) {
+    std::string digest = request.Text("Password");
+    if (digest.size() != kDigestLength) throw Refusal("A password is required");
+    return digest;
+}
+
+}  // namespace
+
+bool IsValidName(std::string_view name) {
+    // Lists of names are joined with commas, and their items are trimmed.
+    const auto isBarred = [](unsigned char byte) { return byte < ' ' || byte == ','; };
+    return !name.empty() && name.size() <= kMaxNameBytes && std::ranges::none_of(name, isBarred) &&
+           name.front() != ' ' && name.back() != ' ';
+}
+
+Accounts::Accounts(Database& database, Sessions& sessions, const ServerOptions& options)
+    : database(database),
+      sessions(sessions),
+      resetCodes(options.dataFolder),
+      guestDigest(PasswordDigest(options.guestPassword)) {}
+
+Json Accounts::Create(const Request& request) {
+    const std::string name = FreeName(request, kNobody);
+    database.Run("INSERT INTO accounts (name, password_hash, email, custom_data) VALUES (?, ?, ?, ?)", name,
+                 HashForStorage(NewPasswordDigest(request)), request.Text("Email", kMaxEmailBytes),
+                 request.Object("CustomData"));
+    return Success(ToText(OwnRecord(database.lastInsertedId())));
+}
+
+Json Accounts::Login(const Request& request) {
+    const AccountId account = database.Number("SELECT id FROM accounts WHERE name = ?", request.Text("Username"));
+    if (!HasPassword(account, request.Text("Password"))) throw Refusal("Wrong user name or password");
+
+    MarkSeen(account, request);
+    Json record = OwnRecord(account);
+    record["GUID"] = sessions.Begin(account);
+    return Success(ToText(record));
+}
+
+Json Accounts::Logout(const Request& request) {
+    MarkSeen(Reader(request), request);
+    sessions.End(request);
+    return Success();
+}
+
+Json Accounts::Ping(const Request& request) {
+    if (request.Has("UID")) MarkSeen(Reader(request), request);
+    return Success();
+}
+
+Json Accounts::Update(const Request& request) {
+    const AccountId account = Writer(request);
+    if (request.Number("Id") != account) throw Refusal("You can only change your own account");
+
+    database.Run("UPDATE accounts SET name = ?, email = coalesce(nullif(?, ''), email), custom_data = ? WHERE id = ?",
+                 FreeName(request, account), request.Text("Email", kMaxEmailBytes), request.Object("CustomData"),
+                 account);
+    return Success(ToText(OwnRecord(account)));
+}
+
+Json Accounts::ResetPassword(const Request& request) {
+    const AccountId account = NotTheGuest(Addressee(request));
+    resetCodes.Issue(account, PublicRecord(account)["Username"], request.time);
+    return Success("A reset code was written to the game's data folder");
+}
+
+Json Accounts::ChangePassword(const Request& request) {
+    const std::string digest = NewPasswordDigest(request);
+    const bool byCode = request.Has("Id") || request.Has("Username");
+    const AccountId account = byCode ? NotTheGuest(Addressee(request)) : Writer(request);
+    if (byCode) resetCodes.Redeem(account, request.Text("Code"), request.time);
+
+    database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", HashForStorage(digest), account);
+    sessions.EndAll(account, request.Text("UGUID"));
+    return Success(ToText(OwnRecord(account)));
+}
+
+AccountId Accounts::Reader(const Request& request) const { return sessions.SignedIn(request); }
+
+AccountId Accounts::Writer(const Request& request) const { return NotTheGuest(Reader(request)); }
+
+AccountId Accounts::Addressee(const Request& request) const {
+    if (!request.Has("Id")) return Named(request.Text("Username"));
+    const AccountId account = database.Number("SELECT id FROM accounts WHERE id = ?", request.Number("Id"));
+    if (account == kNobody) throw Refusal("User not found");
+    return account;
+}
+
+AccountId Accounts::Named(const std::string& name) const {
+    const AccountId account = database.Number("SELECT id FROM accounts WHERE name = ?", name);
+    if (account == kNobody) throw Refusal("User not found");
+    return account;
+}
+
+bool Accounts::IsTaken(const std::string& name, AccountId asker) const {
+    return database.Number("SELECT count(*) FROM accounts WHERE name = ? AND id != ?", name, asker) > 0;
+}
+
+Json Accounts::PublicRecord(AccountId account) const {
+    auto row = database.Query("SELECT name, last_seen FROM accounts WHERE id = ?", account);
+    row.executeStep();
+    const std::int64_t lastSeen = row.getColumn(1).getInt64();
+    return {{"Id", account},
+            {"Username", row.getColumn(0).getString()},
+            {"LastSeen", lastSeen > 0 ? DateText(lastSeen) : ""}};
+}
+
+Json Accounts::OwnRecord(AccountId account) const {
+    auto row = database.Query("SELECT email, custom_data FROM accounts WHERE id = ?", account);
+    row.executeStep();
+    Json record = PublicRecord(account);
+    record["Email"] = row.getColumn(0).getString();
+    record["CustomData"] = Json::parse(row.getColumn(1).getString());
+    record["Platforms"] = Json::array();
+    return record;
+}
+
+std::string Accounts::FreeName(const Request& request, AccountId asker) const {
+    std::string name = request.Text("Username", kMaxNameBytes);
+    if (!IsValidName(name)) throw Refusal("A user name cannot be empty, hold a comma, or begin or end with a space");
+    if (IsTaken(name, asker)) throw Refusal("That user name is taken");
+    return name;
+}
+
+bool Accounts::HasPassword(AccountId account, const std::string& digest) const {
+    // The guest's password is a setting that every client knows, so it is not stored.
+    if (account == kGuest) return SameSecret(digest, guestDigest);
+    auto row = database.Query("SELECT password_hash FROM accounts WHERE id = ?", account);
+    return row.executeStep() && MatchesStoredHash(digest, row.getColumn(0).getString());
+}
+
+void Accounts::MarkSeen(AccountId account, const Request& request) {
+    database.Run("UPDATE accounts SET last_seen = ? WHERE id = ?", request.time, account);
+}
+
+}  // namespace reef::backend

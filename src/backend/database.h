@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <SQLiteCpp/VariadicBind.h>
+
+namespace reef::backend {
+
+/// The server's tables. Statements are literals and every value is bound, so no input can change what one means.
+class Database {
+public:
+    /// Opens or creates the database in a folder, or in memory when the folder is empty.
+    Database(const std::filesystem::path& folder, std::int64_t now);
+
+    template <std::size_t Size, class... Values>
+    SQLite::Statement Query(const char (&sql)[Size], const Values&... values) {
+        SQLite::Statement statement(connection, sql);
+        SQLite::bind(statement, values...);
+        return statement;
+    }
+
+    /// Runs a statement that gives no rows, and returns how many it changed.
+    template <std::size_t Size, class... Values>
+    int Run(const char (&sql)[Size], const Values&... values) {
+        return Query(sql, values...).exec();
+    }
+
+    /// The first column of the first row, or 0 when there is none.
+    template <std::size_t Size, class... Values>
+    std::int64_t Number(const char (&sql)[Size], const Values&... values) {
+        SQLite::Statement statement = Query(sql, values...);
+        return statement.executeStep() ? statement.getColumn(0).getInt64() : 0;
+    }
+
+    std::int64_t lastInsertedId() const { return connection.getLastInsertRowid(); }
+    SQLite::Transaction Begin() { return SQLite::Transaction(connection); }
+
+private:
+    void CreateTables(std::int64_t now);
+
+    SQLite::Database connection;
+};
+
+}  // namespace reef::backend

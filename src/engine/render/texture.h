@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/curve.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/scene/asset.h"
+
+namespace reef {
+
+/// An image to draw with. Data describes one as the product of two gradients; code may give it any pixels.
+class Texture : public Asset {
+public:
+    int width = 1;
+    int height = 1;
+    /// From left to right.
+    Gradient across;
+    /// From bottom to top.
+    Gradient upward;
+    bool repeats = false;
+    /// Blends between pixels.
+    bool smooth = true;
+
+    /// Red, green, blue and alpha, row by row from v = 0. Throws when the count does not fit the size.
+    void SetPixels(int width, int height, std::span<const std::uint8_t> rgba);
+    /// Overwrites a part of it. Throws when that does not lie within.
+    void SetRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+
+    /// While drawing: uploads what has changed, and binds it to a texture unit. Unit 0 is left active.
+    void Bind(int unit = 0);
+
+    void Loaded() override;
+
+    DESCRIBE(Texture, FIELDS(width, height, across, upward, repeats, smooth))
+
+protected:
+    GlObject texture{GlObject::Kind::Texture};
+
+private:
+    void PaintGradients();
+    void Upload();
+
+    std::vector<std::uint8_t> pixels;
+    bool needsStorage = true;
+    /// The rows that have changed since the last upload.
+    int firstStaleRow = 0;
+    int endOfStaleRows = 0;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture : public Texture {
+public:
+    /// While drawing: has what is drawn next go into it.
+    void BindAsTarget();
+
+    DESCRIBE(RenderTexture)
+
+private:
+    Framebuffer framebuffer;
+};
+
+}  // namespace reef

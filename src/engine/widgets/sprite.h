@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/asset.h"
+#include "engine/widgets/rect_offset.h"
+
+namespace reef {
+
+/// One shape of a sprite. Lengths are in layout units.
+struct SpriteLayer {
+    enum class Shape { Box, Ellipse, Polygon, Line, Star, Emoji };
+    enum class Direction { Down, Right, Outward };
+
+    Shape shape = Shape::Box;
+    /// The shape fills the sprite's rectangle, less `inset`, moved by `offset`.
+    RectOffset inset;
+    Vector2 offset;
+    /// Rounds the corners of a box, a polygon or a star.
+    float radius = 0;
+    /// Of a polygon or a line, in fractions of the shape's rectangle from its lower left corner.
+    std::vector<Vector2> points;
+    int starPoints = 5;
+    /// How far out the notches of a star lie, as a fraction.
+    float starDepth = 0.5f;
+    std::string emoji;
+
+    /// Multiplied by the gradient.
+    Color color = Color::white;
+    Gradient gradient;
+    Direction direction = Direction::Down;
+    /// Above 0, only a band this wide inside the edge is drawn: a border, a ring. Also the width of a line.
+    float stroke = 0;
+    /// The width over which the edge fades: a shadow, a glow.
+    float blur = 0;
+
+    DESCRIBE(SpriteLayer, FIELDS(shape, inset, offset, radius, points, starPoints, starDepth, emoji, color, gradient,
+                                 direction, stroke, blur))
+};
+
+/// A picture that is drawn from its description, as sharp as the screen needs: `{emoji: 🦈}`, or
+/// `{size: 48, slices: 16, layers: [{radius: 14, color: $panel}, {radius: 14, stroke: 2, color: $gold}]}`.
+class Sprite : public Asset {
+public:
+    Vector2 size{64, 64};
+    /// The edges that keep their size while the middle stretches.
+    RectOffset slices;
+    /// Room all round, outside the rectangle that it is shown in, for shadows and glows.
+    float bleed = 0;
+    /// Below 1 for a soft picture, which needs fewer pixels than it covers.
+    float detail = 1;
+    /// From back to front.
+    std::vector<SpriteLayer> layers;
+    /// Fills the rectangle, in front of the layers.
+    std::string emoji;
+
+    bool isSliced() const { return slices.total() != Vector2(0); }
+
+    DESCRIBE(Sprite, FIELDS(size, slices, bleed, detail, layers, emoji))
+};
+
+}  // namespace reef

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/text/text_style.h"
+#include "engine/widgets/graphic.h"
+
+namespace reef {
+
+struct TextLayout;
+
+/// A text on a canvas or in the world. It is set again only when it, its style or its rectangle has changed.
+class Text : public Graphic {
+public:
+    std::string text;
+    /// A key of the term tables. Its translation replaces `text` at the start and whenever the language changes.
+    std::string term;
+    float fontSize = 24;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    float lineSpacing = 1;
+    /// Whether `<b>`, `<i>` and `<color>` are read. Switch it off, or use `EscapeMarkup`, for text from outside.
+    bool richText = true;
+    bool wrap = true;
+    /// Leaves out the lines below the rectangle.
+    bool truncate = false;
+    /// Shrinks from `fontSize`, down to `minFontSize`, until it fits the rectangle.
+    bool bestFit = false;
+    float minFontSize = 10;
+
+    Text();
+    ~Text() override;
+
+    void SetText(std::string value) { text = std::move(value); }
+    void SetTerm(std::string key);
+    /// As it stands in its rectangle.
+    const TextLayout& layout() { return LayoutIn(rectTransform().rect().size()); }
+
+    void Populate(GraphicMesh& mesh, const Rect& rect) override;
+    float PreferredWidth() override;
+    float PreferredHeight(float width) override;
+
+    DESCRIBE(Text,
+             FIELDS(text, term, fontSize, fontStyle, alignment, lineSpacing, richText, wrap, truncate, bestFit,
+                    minFontSize),
+             OPERATIONS(SetText, SetTerm))
+
+private:
+    struct Cache;
+
+    void Created() override;
+
+    void Translate();
+    TextStyle style() const;
+    Cache& CurrentCache();
+    const TextLayout& LayoutIn(Vector2 box);
+
+    std::unique_ptr<Cache> cache;
+};
+
+}  // namespace reef

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/text_layout.h"
+
+namespace reef {
+
+/// A glyph ready to draw: a rectangle in the coordinates of its `TextLayout`, and the part of the atlas that fills it.
+struct GlyphQuad {
+    Vector2 min;    ///< Lower left.
+    Vector2 max;    ///< Upper right.
+    Vector2 uvMin;  ///< At `min`; v is 0 at the first row of the atlas.
+    Vector2 uvMax;  ///< At `max`.
+    /// Set by a colour tag, and white for an emoji. It replaces the colour of the text, whose alpha still applies.
+    std::optional<Color> color;
+};
+
+/// The pictures of the glyphs in use, rasterised at the size at which they are shown and packed into one square
+/// RGBA image (alpha not multiplied in). Reached by `Service<GlyphAtlas>()`.
+///
+/// When it is full it starts afresh, larger up to a limit, and `generation()` changes: quads made before that are
+/// void. A painter that sees it change in the middle of a frame builds the frame's text once more.
+class GlyphAtlas {
+public:
+    /// Whole rows of the image, `first` included and `end` not.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Adds the quads of a text that is shown at `pixelsPerUnit`. They fall on whole pixels, and so are sharpest,
+    /// when the corner of the text's box does.
+    void AppendQuads(const TextLayout& layout, float pixelsPerUnit, std::vector<GlyphQuad>& quads);
+
+    int side() const { return side_; }  ///< 0 until the first glyph.
+    std::span<const std::uint8_t> pixels() const { return pixels_; }
+    std::uint32_t generation() const { return generation_; }
+
+    /// The rows changed since the last call, for the one texture that mirrors the atlas.
+    Rows TakeChangedRows();
+
+private:
+    struct Entry {
+        int x = 0, y = 0, width = 0, height = 0, left = 0, top = 0;
+    };
+    /// A strip of glyphs of about one height, filled from the left.
+    struct Shelf {
+        int y = 0, height = 0, used = 0;
+    };
+
+    void AppendQuad(const PlacedGlyph& glyph, float fontSize, float pixelsPerUnit, std::vector<GlyphQuad>& quads);
+    Entry Find(GlyphId glyph, int pixelSize, int phase);
+    Entry Store(const GlyphBitmap& bitmap);
+    Shelf* ShelfWithRoom(int width, int height);
+    void StartAfresh();
+
+    int side_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::uint32_t generation_ = 0;
+    Rows changed;
+    std::vector<Shelf> shelves;
+    std::unordered_map<std::uint64_t, Entry> entries;
+};
+
+}  // namespace reef

@@ -1,0 +1,7 @@
+#include "game/core/behaviours/markers.h"
+
+namespace reef {
+
+REGISTER(DistanceCull, MobileCameraEffects, ParticleDamage, PlayerSpawner, AdjustRigidbodySettings)
+
+}  // namespace reef

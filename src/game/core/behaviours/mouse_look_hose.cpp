@@ -1,0 +1,24 @@
+#include "game/core/behaviours/mouse_look_hose.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody.h"
+
+namespace reef {
+
+REGISTER(MouseLook_Hose)
+
+void MouseLook_Hose::Started() {
+    if (const auto body = GetComponent<Rigidbody>()) body->freezeRotation = true;
+}
+
+void MouseLook_Hose::Update() {
+    const float turn = axes == RotationAxes::MouseY ? 0 : Input::GetAxis("Mouse X") * sensitivityX;
+    if (axes == RotationAxes::MouseX) {
+        transform().Rotate({0, turn, 0});
+        return;
+    }
+    rotationY = Clamp(rotationY + Input::GetAxis("Mouse Y") * sensitivityY, minimumY, maximumY);
+    transform().SetLocalEulerAngles({-rotationY, transform().localEulerAngles().y + turn, 0});
+}
+
+}  // namespace reef

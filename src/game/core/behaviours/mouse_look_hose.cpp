@@ -12,12 +12,13 @@ void MouseLook_Hose::Started() {
 }
 
 void MouseLook_Hose::Update() {
-    const float turn = axes == RotationAxes::MouseY ? 0 : Input::GetAxis("Mouse X") * sensitivityX;
+    auto& input = Service<Input>();
+    const float turn = axes == RotationAxes::MouseY ? 0 : input.axis("Mouse X") * sensitivityX;
     if (axes == RotationAxes::MouseX) {
         transform().Rotate({0, turn, 0});
         return;
     }
-    rotationY = Clamp(rotationY + Input::GetAxis("Mouse Y") * sensitivityY, minimumY, maximumY);
+    rotationY = Clamp(rotationY + input.axis("Mouse Y") * sensitivityY, minimumY, maximumY);
     transform().SetLocalEulerAngles({-rotationY, transform().localEulerAngles().y + turn, 0});
 }
 

@@ -1,13 +1,13 @@
 #include "game/core/behaviours/multi_display.h"
 
-#include "engine/input/screen.h"
+#include "engine/input/display.h"
 
 namespace reef {
 
 REGISTER(MultiDisplay)
 
 void MultiDisplay::InitializeMultiDisplay() {
-    auto& screen = Service<Screen>();
+    auto& screen = Service<Display>();
     if (screen.displayCount > 1) screen.ActivateDisplay(1);
     screen.ActivateDisplay(0);
 }

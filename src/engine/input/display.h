@@ -2,16 +2,11 @@
 
 #include <set>
 
-#include "engine/base/math.h"
-
 namespace reef {
 
-/// What the game is shown on, and what it asks of that: `Service<Screen>()`. A `Window` keeps the facts up to
-/// date and carries out the wishes; without one they stay as they were set.
-struct Screen {
-    /// In pixels.
-    int width = 1280;
-    int height = 720;
+/// What the game is shown on, and what it asks of that: `Service<Display>()`. A `Window` keeps the facts up to
+/// date and carries out the wishes; without one they stay as they were set. The size is the `Screen`'s.
+struct Display {
     /// In hertz.
     int refreshRate = 60;
     int displayCount = 1;
@@ -25,8 +20,6 @@ struct Screen {
     bool isCursorLocked = false;
     bool isCursorVisible = true;
     std::set<int> activeDisplays{0};
-
-    Vector2 size() const { return Vector2(width, height); }
 
     /// Does nothing for a display that is not connected.
     void ActivateDisplay(int index) {

@@ -67,6 +67,7 @@ private:
     friend class GameObject;
     friend class Scheduler;
     friend class Stage;
+    friend class Transform;
 
     template <class Action>
     std::function<void()> Bind(Action action) {

@@ -53,6 +53,8 @@ public:
     }
     template <class T>
     bool SendMessage(std::string_view operation, const T& argument, Reach reach = Reach::Object) const {
+        static_assert(!std::is_base_of_v<Entity, T> && !std::is_pointer_v<std::decay_t<T>>,
+                      "pass a Ref or a std::string");
         return Deliver(operation, ValueOf(argument), reach);
     }
     bool Deliver(std::string_view operation, const Value& argument, Reach reach) const;

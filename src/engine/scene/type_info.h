@@ -136,7 +136,7 @@ struct TypeInfo {
         return false;
     }
 
-    /// Visits every field of an instance, those of its bases first.
+    /// Visits every field of an instance but the properties, those of its bases first.
     void ForEachField(void* self, const std::function<void(const FieldInfo&, const Value&)>& visit) const;
 
     /// Of the components and assets in the program.

@@ -1,0 +1,85 @@
+#include "engine/base/log.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace reef {
+
+namespace {
+
+constexpr std::size_t kLargestFile = 1 << 20;
+
+struct Outlets {
+    /// Recursive, since an observer may log.
+    std::recursive_mutex mutex;
+    std::vector<Log::Observer*> observers;
+    spdlog::sinks::stderr_sink_st terminal;
+    Log::Level terminalLevel = Log::Level::Warning;
+    std::unique_ptr<spdlog::sinks::rotating_file_sink_st> file;
+
+    Outlets() { terminal.set_pattern("%l: %v"); }
+};
+
+Outlets& TheOutlets() {
+    static Outlets outlets;
+    return outlets;
+}
+
+void WriteTo(spdlog::sinks::sink& sink, Log::Level level, std::string_view line) {
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    try {
+        sink.log({"", kLevels[static_cast<int>(level)], line});
+        sink.flush();
+    } catch (const spdlog::spdlog_ex&) {
+        // A full disk must not stop the game, and there is nowhere left to report it.
+        return;
+    }
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view line) {
+    Outlets& outlets = TheOutlets();
+    const std::scoped_lock lock(outlets.mutex);
+    for (Observer* observer : outlets.observers) observer->hear(level, line);
+    if (outlets.observers.empty() && level >= outlets.terminalLevel) WriteTo(outlets.terminal, level, line);
+    if (outlets.file) WriteTo(*outlets.file, level, line);
+}
+
+void Log::WriteFormatted(Level level, fmt::string_view pattern, fmt::format_args args) {
+    Write(level, fmt::vformat(pattern, args));
+}
+
+void Log::SetFile(const std::string& path) {
+    Outlets& outlets = TheOutlets();
+    const std::scoped_lock lock(outlets.mutex);
+    outlets.file.reset();
+    if (path.empty()) return;
+    try {
+        outlets.file = std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kLargestFile, 1);
+        outlets.file->set_pattern("%Y-%m-%d %T %l: %v");
+    } catch (const spdlog::spdlog_ex& failure) {
+        Warning("There will be no log file: {}", failure.what());
+    }
+}
+
+void Log::SetTerminalLevel(Level level) {
+    const std::scoped_lock lock(TheOutlets().mutex);
+    TheOutlets().terminalLevel = level;
+}
+
+Log::Observer::Observer(std::function<void(Level, std::string_view)> hear) : hear(std::move(hear)) {
+    const std::scoped_lock lock(TheOutlets().mutex);
+    TheOutlets().observers.push_back(this);
+}
+
+Log::Observer::~Observer() {
+    const std::scoped_lock lock(TheOutlets().mutex);
+    std::erase(TheOutlets().observers, this);
+}
+
+}  // namespace reef

@@ -1,0 +1,270 @@
+#include "engine/scene/value_reader.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/base/format.h"
+#include "engine/scene/data_files.h"
+#include "engine/scene/layers.h"
+
+namespace reef {
+
+namespace {
+
+using Kind = ValueType::Kind;
+
+bool IsAmong(std::string_view word, std::initializer_list<std::string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+std::vector<Value> StoredFields(const Value& record) {
+    std::vector<Value> fields;
+    record.type->described().ForEachField(record.data, [&](const FieldInfo& field, const Value& value) {
+        if (field.role == FieldInfo::Role::Stored) fields.push_back(value);
+    });
+    return fields;
+}
+
+/// "#Entry" is an entry of the file that the node was written in.
+std::string FullReference(const DataNode& node) {
+    return node.text.starts_with('#') ? node.file->substr(0, node.file->rfind('.')) + node.text : node.text;
+}
+
+const TypeInfo* AssetTypeNamedIn(const DataNode& node) {
+    const NodePtr name = node.Find("type");
+    const TypeInfo* type = name ? TypeInfo::Find(name->text) : nullptr;
+    return type && type->makeAsset ? type : nullptr;
+}
+
+}  // namespace
+
+void ValueReader::Read(const DataNode& node, const Value& value) const {
+    const ValueType& type = *value.type;
+    switch (type.kind) {
+        case Kind::Bool: value.As<bool>() = Parsed(node, ParseBool, "true or false"); break;
+        case Kind::Integer:
+            if (!type.setInteger(value.data, Parsed(node, ParseLong, "a whole number")))
+                Fail(node, "the number is out of range");
+            break;
+        case Kind::Float: value.As<float>() = Parsed(node, ParseFloat, "a number"); break;
+        case Kind::Double: value.As<double>() = Parsed(node, ParseDouble, "a number"); break;
+        case Kind::String: value.As<std::string>() = node.isNull() ? "" : Word(node); break;
+        case Kind::Enum: ReadEnum(node, value); break;
+        case Kind::Record: ReadRecord(node, value); break;
+        case Kind::List: ReadList(node, value); break;
+        case Kind::Optional:
+            type.resize(value.data, node.isNull() ? 0 : 1);
+            if (!node.isNull()) Read(node, {type.at(value.data, 0), type.element});
+            break;
+        case Kind::Map:
+            ExpectMap(node);
+            for (std::size_t i = 0; i < node.keys.size(); ++i)
+                Read(*node.items[i], {type.entry(value.data, node.keys[i]->text), type.element});
+            break;
+        case Kind::Reference:
+            value.As<AnyRef>() = ReadReference(node, type.described ? &type.described() : nullptr);
+            break;
+        case Kind::Asset: value.As<AnyAssetRef>() = AnyAssetRef(ReadAsset(node, type.described())); break;
+        case Kind::Event: ReadEvent(node, value); break;
+        case Kind::Opaque: Fail(node, "a value of this type cannot be written in data");
+    }
+}
+
+void ValueReader::ReadFields(const DataNode& node, Instance instance,
+                             std::initializer_list<std::string_view> ignored) const {
+    ExpectMap(node);
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+        const DataNode& key = *node.keys[i];
+        if (IsAmong(key.text, ignored)) continue;
+        const auto [field, self] = FindField(instance, key.text);
+        if (!field || field->role != FieldInfo::Role::Stored)
+            Fail(key, fmt::format("{} has no field {}", instance.type->name, key.text));
+        Read(*node.items[i], field->In(self));
+    }
+}
+
+void ValueReader::ExpectMap(const DataNode& node) const {
+    if (!node.isMap() && !node.isNull()) Fail(node, "expected a map");
+}
+
+void ValueReader::ExpectList(const DataNode& node) const {
+    if (!node.isList() && !node.isNull()) Fail(node, "expected a list");
+}
+
+void ValueReader::ExpectKeys(const DataNode& node, std::initializer_list<std::string_view> known) const {
+    ExpectMap(node);
+    for (const NodePtr& key : node.keys) {
+        if (!IsAmong(key->text, known)) Fail(*key, fmt::format("{} means nothing here", key->text));
+    }
+}
+
+const std::string& ValueReader::Word(const DataNode& node) const {
+    if (!node.isScalar()) Fail(node, "expected a single value");
+    return node.text;
+}
+
+template <class T>
+T ValueReader::Parsed(const DataNode& node, std::optional<T> (*parse)(std::string_view), std::string_view what) const {
+    const std::optional<T> parsed = parse(Word(node));
+    if (!parsed) Fail(node, fmt::format("expected {}, not \"{}\"", what, node.text));
+    return *parsed;
+}
+
+void ValueReader::ReadEnum(const DataNode& node, const Value& value) const {
+    std::vector<std::string> names;
+    for (const auto& [name, number] : value.type->enumerators()) {
+        if (name == Word(node) && value.type->setInteger(value.data, number)) return;
+        names.emplace_back(name);
+    }
+    Fail(node, fmt::format("{} is not one of {}", node.text, Join(names, ", ")));
+}
+
+void ValueReader::ReadRecord(const DataNode& node, const Value& record) const {
+    const TypeInfo& type = record.type->described();
+    if (node.isMap() || node.isNull()) {
+        ReadFields(node, Instance::OfRecord(record));
+    } else if (record.type == &kValueType<LayerMask>) {
+        record.As<LayerMask>().bits = ReadLayers(node, 0);
+    } else if (node.isList()) {
+        ReadRecordInOrder(node, record);
+    } else if (type.needsAllFields) {
+        for (const Value& field : StoredFields(record)) Read(node, field);
+    } else if (!type.parse || !type.parse(record.data, node.text)) {
+        Fail(node, fmt::format("\"{}\" is no {}", node.text, type.name));
+    }
+}
+
+void ValueReader::ReadRecordInOrder(const DataNode& node, const Value& record) const {
+    const TypeInfo& type = record.type->described();
+    const std::vector<Value> fields = StoredFields(record);
+    if (!fields.empty() && fields.front().type->kind == Kind::List) return Read(node, fields.front());
+
+    if (node.items.size() > fields.size() || (type.needsAllFields && node.items.size() < fields.size())) {
+        Fail(node, fmt::format("a {} has {} values", type.name, fields.size()));
+    }
+    for (std::size_t i = 0; i < node.items.size(); ++i) Read(*node.items[i], fields[i]);
+}
+
+std::uint32_t ValueReader::ReadLayers(const DataNode& node, std::uint32_t bits) const {
+    if (node.isList()) {
+        for (const NodePtr& item : node.items) bits = ReadLayers(*item, bits);
+        return bits;
+    }
+    const std::string_view word = Word(node);
+    if (word == "all") return LayerMask::All().bits;
+    if (word == "none") return 0;
+    return At(node, [&] {
+        return word.starts_with('-') ? bits & ~LayerMask::Of({word.substr(1)}).bits : bits | LayerMask::Of({word}).bits;
+    });
+}
+
+void ValueReader::ReadList(const DataNode& node, const Value& list) const {
+    ExpectList(node);
+    list.type->resize(list.data, 0);
+    list.type->resize(list.data, node.items.size());
+    for (std::size_t i = 0; i < node.items.size(); ++i)
+        Read(*node.items[i], {list.type->at(list.data, i), list.type->element});
+}
+
+AnyRef ValueReader::ReadReference(const DataNode& node, const TypeInfo* wanted) const {
+    if (node.isNull()) return {};
+    const std::string& path = Word(node);
+    const ObjectFinder templatesOnly;
+    return At(node, [&] { return AnyRef(&(finder ? *finder : templatesOnly).Find(path, origin, wanted)); });
+}
+
+std::shared_ptr<Asset> ValueReader::ReadAsset(const DataNode& node, const TypeInfo& expected) const {
+    if (node.isNull()) return nullptr;
+    if (node.isScalar()) return At(node, [&] { return LoadAsset(FullReference(node), expected); });
+    std::shared_ptr<Asset> asset = BeginAsset(node, &expected);
+    FinishAsset(node, *asset);
+    return asset;
+}
+
+std::shared_ptr<Asset> ValueReader::BeginAsset(const DataNode& node, const TypeInfo* expected) const {
+    ExpectMap(node);
+    const TypeInfo* named = AssetTypeNamedIn(node);
+    if (named && expected && !named->IsA(*expected))
+        Fail(node, fmt::format("a {} is no {}", named->name, expected->name));
+    const TypeInfo* type = named ? named : expected;
+
+    if (const NodePtr base = node.Find("base")) {
+        const std::shared_ptr<Asset> original = ReadAsset(*base, type ? *type : Asset::StaticTypeInfo());
+        if (!original || !original->typeInfo().copyAsset) Fail(*base, "this cannot serve as a base");
+        return original->typeInfo().copyAsset(*original);
+    }
+    if (!type || !type->makeAsset) {
+        const NodePtr name = node.Find("type");
+        Fail(name ? *name : node,
+             name ? fmt::format("there is no asset type {}", name->text) : "a type or a base is needed");
+    }
+    return type->makeAsset();
+}
+
+void ValueReader::FinishAsset(const DataNode& node, Asset& asset) const {
+    ReadFields(node, Instance::Of(asset), {"base", AssetTypeNamedIn(node) ? "type" : "base"});
+    At(node, [&] { asset.Loaded(); });
+}
+
+void ValueReader::ReadEvent(const DataNode& node, const Value& event) const {
+    ExpectList(node);
+    std::vector<BoundCall> calls;
+    for (const NodePtr& item : node.items) calls.push_back(ReadCall(*item, event.type->arguments));
+    event.As<AnyEvent>().boundCalls =
+        calls.empty() ? nullptr : std::make_shared<const std::vector<BoundCall>>(std::move(calls));
+}
+
+BoundCall ValueReader::ReadCall(const DataNode& node, std::span<const ValueType* const> eventArguments) const {
+    ExpectKeys(node, {"call", "target", "with"});
+    const NodePtr name = node.Find("call");
+    const std::vector<std::string> words = Split(name ? Word(*name) : "", '.');
+    if (words.size() != 2) Fail(node, "a listener needs `call: Type.Operation`");
+    const TypeInfo* type = TypeInfo::Find(words[0]);
+    if (!type) Fail(*name, fmt::format("there is no type {}", words[0]));
+    const std::vector<FoundOperation> forms = FindOperations(*type, words[1]);
+    if (forms.empty()) Fail(*name, fmt::format("{} has no operation {}", words[0], words[1]));
+
+    const NodePtr target = node.Find("target");
+    BoundCall call{
+        .target = target ? ReadReference(*target, type) : AnyRef(), .findsTarget = !target, .targetType = type};
+    if (const NodePtr with = node.Find("with")) {
+        BindArguments(*with, forms, call);
+        return call;
+    }
+    for (const auto parameters : {eventArguments, std::span<const ValueType* const>()}) {
+        for (const FoundOperation& form : forms) {
+            if (!std::ranges::equal(form.operation->parameters, parameters)) continue;
+            call.type = form.type;
+            call.operation = form.operation;
+            return call;
+        }
+    }
+    Fail(*name, fmt::format("{} needs `with`", name->text));
+}
+
+void ValueReader::BindArguments(const DataNode& node, const std::vector<FoundOperation>& forms, BoundCall& call) const {
+    std::optional<DataError> objection;
+    for (const auto& [type, operation] : forms) {
+        const auto parameters = operation->parameters;
+        if (parameters.size() != 1 && (parameters.empty() || !node.isList() || parameters.size() != node.items.size()))
+            continue;
+        try {
+            call.arguments.clear();
+            for (std::size_t i = 0; i < parameters.size(); ++i) {
+                call.arguments.push_back(At(node, [&] { return MakeValue(*parameters[i]); }));
+                Read(parameters.size() == 1 ? node : *node.items[i], call.arguments.back());
+            }
+        } catch (const DataError& failure) {
+            objection = failure;
+            continue;
+        }
+        call.type = type;
+        call.operation = operation;
+        return;
+    }
+    if (objection) throw DataError(*objection);
+    Fail(node, fmt::format("{} does not take these arguments", forms.front().operation->name));
+}
+
+}  // namespace reef

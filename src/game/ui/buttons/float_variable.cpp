@@ -1,0 +1,7 @@
+#include "game/ui/buttons/float_variable.h"
+
+namespace reef {
+
+REGISTER(FloatVariable)
+
+}  // namespace reef

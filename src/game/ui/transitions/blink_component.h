@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+class Canvas;
+
+/// Switches another component on and off for as long as its canvas shows.
+class BlinkComponent : public Component {
+public:
+    /// Unless set, the nearest on its object or above.
+    Ref<Canvas> parentCanvas;
+    Ref<Component> target;
+    float onTime = 1;
+    float offTime = 0.5f;
+    /// Clearing it ends the blinking. After the start, only `Enable` begins it.
+    bool doBlink = false;
+
+    /// Leaves a blinking that is under way as it is.
+    void Enable();
+    void Disable();
+
+    DESCRIBE(BlinkComponent, FIELDS(parentCanvas, target, onTime, offTime, doBlink), OPERATIONS(Enable, Disable))
+
+private:
+    void Created() override;
+    void Started() override { StartBlinking(); }
+
+    void StartBlinking();
+    Routine Blink();
+
+    Task blinking;
+};
+
+}  // namespace reef

@@ -18,7 +18,7 @@ constexpr float kCloseEnough = 0.05f;
 
 void CountAnimation::GetNumber() {
     originalValue = ParseFloat(ReplaceAll(text->text, ",", "")).value_or(0);
-    text->text = "0";
+    text->SetText("0");
 }
 
 void CountAnimation::Count() {

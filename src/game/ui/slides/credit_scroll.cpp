@@ -1,6 +1,6 @@
 #include "game/ui/slides/credit_scroll.h"
 
-#include "engine/input/screen.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 
 namespace reef {

@@ -31,7 +31,11 @@ constexpr int kShapingSize = 256;         // Text is shaped once, unhinted, and 
 constexpr float kEmojiPixelsPerEm = 120;  // Makes a picture about as tall as a line.
 constexpr float kEmojiAdvance = 136 / kEmojiPixelsPerEm;
 
-bool IsPictograph(char32_t code) { return code >= 0x1F000 || (code >= 0x2300 && code < 0x2C00); }
+/// Whether it shows as an emoji without being asked to. Triangles and squares serve as arrows and bullets.
+bool IsPictograph(char32_t code) {
+    const bool isGeometricShape = code >= 0x25A0 && code < 0x2600;
+    return code >= 0x1F000 || (code >= 0x2300 && code < 0x2C00 && !isGeometricShape);
+}
 
 GlyphBitmap FromCoverage(const FT_GlyphSlotRec& slot) {
     const FT_Bitmap& source = slot.bitmap;

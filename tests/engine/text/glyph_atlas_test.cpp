@@ -1,0 +1,80 @@
+#include "engine/text/glyph_atlas.h"
+
+#include "engine/text/fonts.h"
+#include "support/world_test.h"
+
+namespace reef {
+namespace {
+
+class GlyphAtlasTest : public WorldTest {
+protected:
+    std::vector<GlyphQuad> Quads(std::string_view text, float size, float pixelsPerUnit = 1) {
+        std::vector<GlyphQuad> quads;
+        atlas.AppendQuads(LayOutText(text, {.size = size, .wrap = false}, {100, 100}), pixelsPerUnit, quads);
+        return quads;
+    }
+
+    Vector2 TexelsOf(const GlyphQuad& quad) const { return glm::abs(quad.uvMax - quad.uvMin) * float(atlas.side()); }
+
+    Color CenterOf(const GlyphQuad& quad) const {
+        const glm::ivec2 texel = (quad.uvMin + quad.uvMax) / 2.0f * float(atlas.side());
+        const auto rgba = atlas.pixels().subspan((texel.y * atlas.side() + texel.x) * 4);
+        return Color{float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])} * (1 / 255.0f);
+    }
+
+    GlyphAtlas atlas;
+};
+
+TEST_F(GlyphAtlasTest, GlyphsHaveOneTexelForEachPixelAtAnyScale) {
+    for (const float scale : {1.0f, 1.5f, 3.0f}) {
+        const GlyphQuad quad = Quads("aH", 24, scale).at(1);
+        EXPECT_THAT((quad.max - quad.min) * scale, IsNear(TexelsOf(quad), 0.01f));
+        EXPECT_THAT(quad.min * scale, IsNear(glm::round(quad.min * scale), 0.01f));
+        EXPECT_NEAR(quad.max.y - quad.min.y, 24 * 0.72f, 1);
+    }
+}
+
+TEST_F(GlyphAtlasTest, LettersAreWhiteToBeTintedAndEmojiKeepTheirColours) {
+    const auto quads = Quads("I<color=#00ff00>I🔴</color>", 60);
+
+    EXPECT_FLOAT_EQ(CenterOf(quads.at(0)).a, 1);
+    EXPECT_FALSE(quads.at(0).color);
+    EXPECT_EQ(quads.at(1).color, Color::green);
+    EXPECT_EQ(quads.at(2).color, Color::white);
+    EXPECT_GT(CenterOf(quads.at(2)).r, 2 * CenterOf(quads.at(2)).b);
+}
+
+TEST_F(GlyphAtlasTest, OnlyNewGlyphsChangeIt) {
+    Quads("Spin", 40);
+    atlas.TakeChangedRows();
+    Quads("nipS", 40);
+    EXPECT_EQ(atlas.TakeChangedRows().end, 0);
+
+    const GlyphQuad quad = Quads("W", 90).at(0);
+    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+    EXPECT_EQ(rows.first, quad.uvMax.y * atlas.side());
+    EXPECT_EQ(rows.end, quad.uvMin.y * atlas.side());
+}
+
+TEST_F(GlyphAtlasTest, AFullAtlasStartsAfreshWithinItsBoundAndTheTextThatFilledItIsWhole) {
+    for (float size = 100; size < 340; size += 16) {
+        const auto quads = Quads("IABCDEFGHKMNOPQRSUVWXYZabdeghkmnopq", size);
+        EXPECT_FLOAT_EQ(CenterOf(quads.at(0)).a, 1) << size;
+    }
+    EXPECT_GT(atlas.generation(), 3u);
+    EXPECT_EQ(atlas.side(), 2048);
+}
+
+TEST_F(GlyphAtlasTest, AnEmojiBecomesASquarePicture) {
+    const GlyphBitmap picture = Service<Fonts>().EmojiBitmap("🔵");
+
+    ASSERT_GE(picture.width, 128);
+    ASSERT_EQ(picture.height, picture.width);
+    const std::uint8_t* center = &picture.pixels[(picture.height / 2 * picture.width + picture.width / 2) * 4];
+    EXPECT_GT(center[2], 2 * center[0]);
+    EXPECT_EQ(picture.pixels[3], 0);
+    EXPECT_TRUE(Service<Fonts>().EmojiBitmap("x").pixels.empty());
+}
+
+}  // namespace
+}  // namespace reef

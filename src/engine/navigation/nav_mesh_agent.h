@@ -57,9 +57,12 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    /// Returns whether it is on a mesh.
     bool Place();
+    void LeaveMesh();
     void Advance(float seconds);
-    Vector3 WantedVelocity(float seconds) const;
+    float DistanceToStop() const;
+    Vector3 WantedVelocity() const;
     void MoveObject(float seconds);
 
     std::unique_ptr<PathFollower> follower;

@@ -29,15 +29,19 @@ class Physics {
 public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+    /// All but "IgnoreRaycast".
+    static LayerMask DefaultRayLayers();
+    static Vector3 gravity();
+
     /// The nearest hit.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kUnlimited,
-                                             LayerMask layers = LayerMask::All(),
+                                             LayerMask layers = DefaultRayLayers(),
                                              Triggers triggers = Triggers::Include);
-    static std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to, LayerMask layers = LayerMask::All(),
+    static std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to, LayerMask layers = DefaultRayLayers(),
                                               Triggers triggers = Triggers::Include);
     /// One hit for each collider on the way, the nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kUnlimited,
-                                              LayerMask layers = LayerMask::All(),
+                                              LayerMask layers = DefaultRayLayers(),
                                               Triggers triggers = Triggers::Include);
     /// All that touch the sphere, in the order in which they were enabled.
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, LayerMask layers = LayerMask::All(),

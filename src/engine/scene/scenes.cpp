@@ -60,6 +60,11 @@ void Scenes::Unload(int buildIndex) {
     Service<Stage>().activeHome = active.buildIndex;
 }
 
+void Scenes::MoveToFirstScene(GameObject& object) const {
+    object.transform().SetParent(nullptr);
+    Stage::SetHome(object, loaded.empty() ? active.buildIndex : loaded.front());
+}
+
 void Scenes::AdvanceLoads() {
     // Loads finish in the order in which they were asked for.
     while (!pending.empty() && pending.front()->isDone()) {

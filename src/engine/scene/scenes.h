@@ -65,6 +65,8 @@ public:
     bool LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Destroys a scene's objects at the end of the frame, unless it is the only one loaded.
     void Unload(int buildIndex);
+    /// Makes it a top-level object of the first loaded scene, to end with that: undoes `KeepAcrossScenes`.
+    void MoveToFirstScene(GameObject& object) const;
 
     /// The world calls this at the start of each frame.
     void AdvanceLoads();

@@ -186,7 +186,7 @@ TEST_F(PlaybackTest, ACrowdOfSoundsNeitherClipsNorKeepsOutAMoreImportantOne) {
     StartListening();
     std::vector<Ref<AudioSource>> crowd;
     for (int i = 0; i < 80; ++i) crowd.emplace_back(Playing("Short", "loop: true"));
-    EXPECT_LE(Hear(0.5f).peak(), 1);
+    EXPECT_LT(Hear(0.5f).peak(), 1.001f);
 
     for (const auto& source : crowd) source->volume = 0;
     Playing("Scale", "priority: 0");

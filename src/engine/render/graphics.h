@@ -40,7 +40,6 @@ public:
     int trianglesDrawn() const;
 
 private:
-    void DrawFrame(unsigned framebuffer);
     void DrawSmoothed(unsigned framebuffer);
     unsigned PlainBuffer();
 

@@ -23,13 +23,14 @@ struct Particle {
 enum class ParticleSpace {
     /// They stay behind when the emitter moves on.
     World,
-    /// They fill the `volume` around the main camera: one that is left behind comes back in ahead.
+    /// They are drawn within the `volume` around the camera: one that is left behind comes back in ahead.
     AroundCamera,
     /// For an object of a screen canvas: they are drawn over the interface, and lengths are the canvas's units.
     Screen,
 };
 
 /// Emits small shapes that face the camera. They move by the clock whether or not anything is drawn.
+/// Sizes and speeds grow with the scale of its object.
 class ParticleSystem : public Drawable {
 public:
     bool playOnAwake = true;

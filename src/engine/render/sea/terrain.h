@@ -64,6 +64,8 @@ private:
 
     static inline Ref<Terrain> instance;
     mutable std::vector<float> heights_;
+    /// The column and row of the last height.
+    mutable glm::ivec2 lastCorner;
     std::unique_ptr<TerrainMesh> mesh;
 };
 

@@ -1,0 +1,93 @@
+#include "engine/render/graphics.h"
+
+#include <string_view>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/passes/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/scene/service.h"
+
+namespace reef {
+namespace {
+
+constexpr int kSamples = 4;
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+}  // namespace
+
+Graphics::Graphics()
+    : offscreenContext(SDL_GL_GetCurrentContext() ? nullptr : std::make_unique<OffscreenContext>()),
+      painter(std::make_unique<ScenePainter>()),
+      plain(std::make_unique<Framebuffer>()),
+      multisampled(std::make_unique<Framebuffer>(kSamples)),
+      isSoftware_(IsSoftwareRenderer()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::RequestContextAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // Smoothed frames are copied to the window, which takes the very same format.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+void Graphics::DrawToWindow() {
+    // Smoothing nearly doubles the cost of a frame that the processor draws.
+    if (isSoftware_) {
+        painter->DrawFrame(0);
+    } else {
+        DrawSmoothed(0);
+    }
+}
+
+void Graphics::DrawOffscreen() {
+    painter->DrawFrame(PlainBuffer());
+    glFinish();
+}
+
+void Graphics::DrawBareQuad() {
+    painter->DrawBareQuad(PlainBuffer());
+    glFinish();
+}
+
+Picture Graphics::TakePicture() {
+    const Screen& screen = Service<Screen>();
+    DrawSmoothed(PlainBuffer());
+    // Pictures are rare, and the samples are large.
+    if (isSoftware_) *multisampled = Framebuffer(kSamples);
+
+    Picture picture{screen.width(), screen.height()};
+    picture.bytes.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+    return picture;
+}
+
+int Graphics::trianglesDrawn() const { return painter->trianglesDrawn(); }
+
+void Graphics::DrawSmoothed(unsigned framebuffer) {
+    const int width = Service<Screen>().width();
+    const int height = Service<Screen>().height();
+    painter->DrawFrame(multisampled->Bind(width, height));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+unsigned Graphics::PlainBuffer() { return plain->Bind(Service<Screen>().width(), Service<Screen>().height()); }
+
+}  // namespace reef

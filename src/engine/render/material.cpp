@@ -1,0 +1,9 @@
+#include "engine/render/material.h"
+
+#include "engine/render/texture.h"
+
+namespace reef {
+
+REGISTER(Material)
+
+}  // namespace reef

@@ -1,0 +1,94 @@
+#include "engine/render/sea/scatter.h"
+
+#include <algorithm>
+
+#include "engine/render/models/model.h"
+#include "engine/render/passes/draw_list.h"
+#include "engine/render/sea/landscape_noise.h"
+#include "engine/render/sea/terrain.h"
+
+namespace reef {
+namespace {
+
+constexpr float kCellWidth = 16;
+constexpr int kTriesPerProp = 12;
+/// A prop grows from nothing to its full size between these ratios of radius to distance, so none is seen to appear.
+constexpr RangedFloat kGrowth{0.02f, 0.028f};
+/// Radians by which the sway lags for each unit along X and Z, so that it runs over the floor like a swell.
+constexpr Vector3 kSwell{0.23f, 0, 0.31f};
+
+bool Suits(const ScatterKind& kind, const Terrain& terrain, Vector3 ground, int seed) {
+    if (ground.y < kind.heights.min || ground.y > kind.heights.max) return false;
+    if (kind.patch != 0 &&
+        LandscapeNoise({ground.x, ground.z}, kind.patchWidth, seed + kind.patch) < 0.8f - 1.6f * kind.cover) {
+        return false;
+    }
+    return Angle(terrain.SampleNormal(ground), kUp) <= kind.steepest;
+}
+
+}  // namespace
+
+REGISTER(ScatterKind, Scatter)
+
+void Scatter::Submit(DrawList& list) {
+    if (cells.empty()) {
+        if (const Ref<Terrain> terrain = GetComponent<Terrain>()) Strew(*terrain);
+    }
+    for (const Cell& cell : cells) {
+        if (!list.CanSee(cell.bounds)) continue;
+        for (const Prop& prop : cell.props) Submit(list, prop);
+    }
+}
+
+void Scatter::Strew(const Terrain& terrain) {
+    const int cellsAcross = Clamp(ToInt(std::max(terrain.size.x, terrain.size.y) / kCellWidth), 1, 128);
+    cells.resize(static_cast<std::size_t>(cellsAcross) * cellsAcross);
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+        if (kinds[kind].model) Strew(terrain, kind, cellsAcross);
+    }
+    for (Cell& cell : cells) {
+        if (cell.props.empty()) continue;
+        Vector3 min = cell.props.front().position;
+        Vector3 max = min;
+        for (const Prop& prop : cell.props) {
+            min = glm::min(min, prop.position - prop.radius);
+            max = glm::max(max, prop.position + prop.radius);
+        }
+        cell.bounds = Bounds::Between(min, max);
+    }
+}
+
+void Scatter::Strew(const Terrain& terrain, int kindIndex, int cellsAcross) {
+    const ScatterKind& kind = kinds[kindIndex];
+    RandomSource random(static_cast<std::uint64_t>(seed) * 1000 + kindIndex);
+    int placed = 0;
+    for (int tries = SaturatingMultiply(kind.count, kTriesPerProp); tries > 0 && placed < kind.count; --tries) {
+        const Vector2 share{random.Value(), random.Value()};
+        Vector3 ground = transform().position() + Vector3(share.x * terrain.size.x, 0, share.y * terrain.size.y);
+        ground.y = terrain.SampleHeight(ground);
+        if (!Suits(kind, terrain, ground, seed)) continue;
+
+        const Vector2 lean = random.InsideUnitCircle() * kind.tilt;
+        const Quaternion rotation = Euler(lean.x, random.Range(0.0f, 360.0f), lean.y);
+        // Small ones are the more common.
+        const float scale = Lerp(kind.scale.min, kind.scale.max, std::pow(random.Value(), 2.0f));
+        const glm::ivec2 cell = glm::min(glm::ivec2(share * float(cellsAcross)), cellsAcross - 1);
+        cells[cell.y * cellsAcross + cell.x].props.push_back(
+            {ground, rotation, scale, kind.model->radius() * scale, kind.tints.Evaluate(random.Value()), kindIndex});
+        ++placed;
+    }
+}
+
+void Scatter::Submit(DrawList& list, const Prop& prop) {
+    const float apparentSize = prop.radius / Distance(prop.position, list.view().position);
+    if (apparentSize <= kGrowth.min || !list.CanSee(prop.position, prop.radius)) return;
+    const ScatterKind& kind = kinds[prop.kind];
+    const float scale = prop.scale * InverseLerp(kGrowth.min, kGrowth.max, apparentSize);
+    const float phase = Repeat(Clock::time() * kind.swayRate, 1) * 2 * kPi - Dot(prop.position, kSwell);
+    list.AddModel(*kind.model, prop.radius,
+                  {.localToWorld = ComposeMatrix(prop.position, prop.rotation, Vector3(scale)),
+                   .tint = prop.tint,
+                   .flex = {phase, 1, 0}});
+}
+
+}  // namespace reef

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace reef {
+
+class Model;
+class Terrain;
+
+/// One kind of thing that a `Scatter` strews, and where it is found.
+struct ScatterKind {
+    AssetRef<Model> model;
+    /// Fewer are placed when little of the ground suits them.
+    int count = 100;
+    RangedFloat scale{1, 1};
+    /// The heights of the ground that it is found on, and the steepest slope in degrees.
+    RangedFloat heights{-1000, 1000};
+    float steepest = 35;
+    /// Kinds with the same number gather in the same patches; with 0 it is found anywhere.
+    int patch = 0;
+    float patchWidth = 30;
+    /// Roughly the share of the ground that the patches cover.
+    float cover = 0.3f;
+    /// Each leans by up to this many degrees.
+    float tilt = 10;
+    /// Each is tinted with a colour from somewhere along it.
+    Gradient tints;
+    /// Sways each second.
+    float swayRate = 0.2f;
+
+    DESCRIBE(ScatterKind,
+             FIELDS(model, count, scale, heights, steepest, patch, patchWidth, cover, tilt, tints, swayRate))
+};
+
+/// Strews the terrain of its object with rocks and plants that are only there to be seen. They are no objects, and
+/// are not even placed until a camera draws.
+class Scatter : public Drawable {
+public:
+    int seed = 1;
+    std::vector<ScatterKind> kinds;
+
+    void Submit(DrawList& list) override;
+
+    DESCRIBE(Scatter, FIELDS(seed, kinds))
+
+private:
+    struct Prop {
+        Vector3 position;
+        Quaternion rotation;
+        float scale = 1;
+        float radius = 0;
+        Color tint;
+        int kind = 0;
+    };
+
+    /// The props of one square of the ground.
+    struct Cell {
+        Bounds bounds;
+        std::vector<Prop> props;
+    };
+
+    void Strew(const Terrain& terrain);
+    void Strew(const Terrain& terrain, int kindIndex, int cellsAcross);
+    void Submit(DrawList& list, const Prop& prop);
+
+    std::vector<Cell> cells;
+};
+
+}  // namespace reef

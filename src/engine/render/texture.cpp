@@ -1,0 +1,97 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+namespace reef {
+namespace {
+
+constexpr std::size_t kBytesPerPixel = 4;
+constexpr int kLongestSide = 8192;
+
+std::size_t ByteCount(int width, int height) { return kBytesPerPixel * width * height; }
+
+}  // namespace
+
+REGISTER(Texture, RenderTexture)
+
+void Texture::Loaded() {
+    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) {
+        throw std::invalid_argument("a texture's sides are from 1 to 8192 pixels long");
+    }
+}
+
+void Texture::SetPixels(int newWidth, int newHeight, std::span<const std::uint8_t> rgba) {
+    if (newWidth < 1 || newHeight < 1 || rgba.size() != ByteCount(newWidth, newHeight)) {
+        throw std::invalid_argument("the pixels do not fit the size of the texture");
+    }
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(rgba.begin(), rgba.end());
+    needsStorage = true;
+}
+
+void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> rgba) {
+    if (std::min({x, y, regionWidth, regionHeight}) < 0 || x + regionWidth > width || y + regionHeight > height ||
+        rgba.size() != ByteCount(regionWidth, regionHeight)) {
+        throw std::invalid_argument("the region does not fit the texture");
+    }
+    if (pixels.size() != ByteCount(width, height)) PaintGradients();
+    for (int row = 0; row < regionHeight; ++row) {
+        std::ranges::copy(rgba.subspan(ByteCount(regionWidth, row), ByteCount(regionWidth, 1)),
+                          pixels.data() + ByteCount(width, y + row) + ByteCount(x, 1));
+    }
+    firstStaleRow = firstStaleRow < endOfStaleRows ? std::min(firstStaleRow, y) : y;
+    endOfStaleRows = std::max(endOfStaleRows, y + regionHeight);
+}
+
+void Texture::Bind(int unit) {
+    if (pixels.size() != ByteCount(width, height)) PaintGradients();
+    if (!texture.exists()) needsStorage = true;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    Upload();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Texture::PaintGradients() {
+    pixels.clear();
+    pixels.reserve(ByteCount(width, height));
+    for (int y = 0; y < height; ++y) {
+        const Color rowColor = upward.Evaluate((y + 0.5f) / height);
+        for (int x = 0; x < width; ++x) {
+            const Color color = rowColor * across.Evaluate((x + 0.5f) / width);
+            for (const float channel : {color.r, color.g, color.b, color.a}) {
+                pixels.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
+            }
+        }
+    }
+    needsStorage = true;
+}
+
+void Texture::Upload() {
+    if (needsStorage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+        }
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    } else if (firstStaleRow < endOfStaleRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, width, endOfStaleRows - firstStaleRow, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data() + ByteCount(width, firstStaleRow));
+    }
+    needsStorage = false;
+    firstStaleRow = endOfStaleRows = 0;
+}
+
+void RenderTexture::BindAsTarget() {
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    framebuffer.Bind(width, height, texture.id());
+}
+
+}  // namespace reef

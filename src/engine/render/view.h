@@ -10,7 +10,8 @@ namespace reef {
 /// The six planes around what a camera sees.
 class Frustum {
 public:
-    explicit Frustum(const Matrix4& viewProjection = Matrix4(1));
+    Frustum() = default;
+    explicit Frustum(const Matrix4& viewProjection);
 
     /// Neither test misses what is inside; near an edge they may pass what is just outside.
     bool Touches(const Bounds& box) const;

@@ -139,7 +139,7 @@ Mesh Loft(const ModelPart& part, const std::vector<Ring>& rings, int sides, int 
 
 Mesh Panel(Color color) {
     Mesh mesh;
-    for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         mesh.vertices.push_back({.position = {uv - 0.5f, 0}, .color = color, .uv = uv});
     }
     mesh.indices = {0, 1, 2, 0, 2, 3};

@@ -1,20 +1,8 @@
 #include "support/world_test.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace reef {
-
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "reefspin-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("no scratch folder can be made");
-    path_ = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 WorldTest::WorldTest(WorldOptions options)
     : observer([this](Log::Level level, std::string_view line) {

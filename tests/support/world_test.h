@@ -7,25 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/scratch_folder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/data_files.h"
 #include "engine/scene/world.h"
 
 namespace reef {
-
-/// A new folder that is removed with all in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Counts how often an event is raised.
 class EventCounter : public Entity {

@@ -2,35 +2,48 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+
+#include "engine/base/format.h"
 
 namespace reef::playtest {
 namespace {
 
-/// The position of the first `wanted` outside quotes, or the length of the text.
+/// The position of the first `wanted` outside quotes and brackets, or the length of the text.
 size_t FindOutsideQuotes(std::string_view text, char wanted) {
     bool quoted = false;
+    int depth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') {
-            quoted = !quoted;
-        } else if (quoted && text[i] == '\\') {
-            ++i;
-        } else if (!quoted && text[i] == wanted) {
-            return i;
+        const char c = text[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted) {
+            if (c == '\\') ++i;
+            continue;
         }
+        if (c == wanted && depth == 0) return i;
+        depth += (c == '[' || c == '{') - (c == ']' || c == '}');
     }
-    if (quoted) throw StepFailure("a quote is not closed");
+    if (quoted || depth > 0) throw StepFailure(quoted ? "a quote is not closed" : "a bracket is not closed");
     return text.size();
+}
+
+/// The words up to the first that begins with a #.
+std::vector<std::string> WordsOf(std::string_view line) {
+    std::vector<std::string> words;
+    for (line = Trim(line); !line.empty() && line[0] != '#'; line = Trim(line)) {
+        words.emplace_back(line.substr(0, FindOutsideQuotes(line, ' ')));
+        line.remove_prefix(words.back().size());
+    }
+    return words;
 }
 
 Step ParseLine(int number, std::string line) {
     std::ranges::replace_if(
         line, [](char c) { return c == '\t' || c == '\r'; }, ' ');
-    line.resize(FindOutsideQuotes(line, '#'));
-    std::vector<std::string> words = SplitOutsideQuotes(line, ' ');
+    const std::vector<std::string> words = WordsOf(line);
     if (words.empty()) return {};
     return {.line = number,
-            .source = fmt::to_string(fmt::join(words, " ")),
+            .source = Join(words, " "),
             .command = words.front(),
             .arguments = {words.begin() + 1, words.end()}};
 }
@@ -76,6 +89,12 @@ std::string Unquote(std::string_view word) {
         }
     }
     return text;
+}
+
+double NumberFrom(std::string_view word) {
+    const std::optional<double> number = ParseDouble(word);
+    if (!number) throw StepFailure(fmt::format("{} is not a number", word));
+    return *number;
 }
 
 }  // namespace reef::playtest

@@ -14,6 +14,8 @@ bool TryReleaseAll(std::span<ButtonState> buttons) {
 
 }  // namespace
 
+void Devices::Push(const InputEvent& event) { pending.push_back(event); }
+
 ButtonState Devices::key(Key key) const {
     const auto index = static_cast<size_t>(key);
     return index < keys.size() ? keys[index] : ButtonState();

@@ -36,7 +36,7 @@ struct Keystroke {
 class Devices {
 public:
     /// Takes effect with the next frame.
-    void Push(InputEvent event) { pending.push_back(std::move(event)); }
+    void Push(const InputEvent& event);
     bool hasPendingEvents() const { return !pending.empty(); }
 
     /// `None` is never held.

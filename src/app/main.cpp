@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/display.h"
+#include "engine/input/frame_pacer.h"
+#include "engine/input/window.h"
+#include "engine/render/graphics.h"
+
+namespace reef {
+namespace {
+
+/// Turning and hunger count frames, so a faster machine must not run more of them.
+constexpr int kFrameCap = 60;
+
+int FrameRate() {
+    const int wanted = Service<Display>().targetFrameRate;
+    return wanted > 0 ? std::min(wanted, kFrameCap) : kFrameCap;
+}
+
+void RunFrames(World& world, Window& window) {
+    FramePacer pacer;
+    while (!world.isQuitRequested()) {
+        const float seconds = pacer.WaitForFrame(FrameRate());
+        window.ReadEvents();
+        if (window.isMinimized()) continue;
+        world.Step(seconds);
+        window.Present();
+    }
+}
+
+void Play(LaunchOptions options) {
+    options.game.world.deterministic = false;
+    options.game.world.seed = std::random_device()();
+
+    Window window({.title = "Reefspin",
+                   .width = options.game.width,
+                   .height = options.game.height,
+                   .fullscreen = options.fullscreen,
+                   .mouseActsAsTouch = options.game.world.mobile});
+    Game game(options.game);
+    window.ConnectToWorld();
+    OnPhase(Phase::Drawing, [&graphics = Service<Graphics>()] { graphics.DrawToWindow(); });
+    Service<AudioSystem>().OpenSpeakers();
+    game.Start();
+    RunFrames(game.world(), window);
+}
+
+}  // namespace
+}  // namespace reef
+
+int main(int argc, char** argv) {
+    try {
+        reef::LaunchOptions options;
+        if (const auto status = reef::ParseCommandLine(argc, argv, options)) return *status;
+        reef::Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "reefspin: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

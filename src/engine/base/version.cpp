@@ -1,0 +1,7 @@
+#include "engine/base/version.h"
+
+namespace reef {
+
+std::string_view ApplicationVersion() { return REEFSPIN_VERSION; }
+
+}  // namespace reef

@@ -1,0 +1,126 @@
+#include "engine/input/window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/input/display.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_events.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+namespace reef {
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 240;
+
+class DesktopClipboard : public Clipboard {
+public:
+    std::string text() const override {
+        const std::unique_ptr<char, void (*)(void*)> copied(SDL_GetClipboardText(), SDL_free);
+        return copied ? copied.get() : "";
+    }
+    void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
+/// With no display SDL does not fail: it falls back on a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && HasDisplay()) return;
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const WindowOptions& options)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    Graphics::RequestContextAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags));
+    if (!window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("the display offers no OpenGL ES 3.0");
+    events = std::make_unique<SdlEvents>(options.mouseActsAsTouch);
+}
+
+Window::~Window() = default;
+
+void Window::ConnectToWorld() {
+    ProvideService<Clipboard, DesktopClipboard>();
+    MeasureScreen();
+    MeasureDisplays();
+}
+
+void Window::ReadEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) World::Current().RequestQuit();
+        if (event.type == SDL_DISPLAYEVENT) MeasureDisplays();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(); break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureDisplays(); break;
+                default: SetMinimized(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED);
+            }
+        }
+        if (const auto translated = events->Translate(event)) Service<Input>().Push(*translated);
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+    ApplyWishes();
+    // Looking for game pads can take a while, which is better spent with something on the screen.
+    if (!std::exchange(hasLookedForPads, true)) {
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void Window::MeasureScreen() {
+    glm::ivec2 units;
+    glm::ivec2 pixels;
+    SDL_GetWindowSize(window.get(), &units.x, &units.y);
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    Service<Screen>().Resize(pixels.x, pixels.y);
+    events->SetWindowSize(units, pixels);
+}
+
+void Window::MeasureDisplays() {
+    Display& display = Service<Display>();
+    display.displayCount = std::max(SDL_GetNumVideoDisplays(), 1);
+    SDL_DisplayMode mode;
+    const bool isKnown = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0;
+    if (isKnown && mode.refresh_rate > 0) display.refreshRate = mode.refresh_rate;
+}
+
+void Window::SetMinimized(bool minimized) {
+    if (std::exchange(isMinimized_, minimized) != minimized) World::Current().SetPaused(minimized);
+}
+
+void Window::ApplyWishes() {
+    const Display& display = Service<Display>();
+    // A driver that refuses an interval is not asked again; the frame cap still holds.
+    if (std::exchange(swapInterval, display.vSyncCount) != display.vSyncCount) SDL_GL_SetSwapInterval(swapInterval);
+    SDL_SetRelativeMouseMode(display.isCursorLocked ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(display.isCursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    display.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace reef

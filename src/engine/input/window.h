@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace reef {
+
+class SdlEvents;
+
+struct WindowOptions {
+    std::string title;
+    /// In the desktop's units, of which each may be several pixels.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Lets the mouse stand in for a finger.
+    bool mouseActsAsTouch = false;
+};
+
+/// The desktop window and its graphics context. Make it before the world, which draws with that context to its end.
+class Window {
+public:
+    /// Throws a `std::runtime_error` fit to show to the player when there is no display or no OpenGL ES 3.0.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Gives the current world its screen size, its displays and the desktop's clipboard. Call it before the
+    /// first scene loads.
+    void ConnectToWorld();
+    /// Hands the devices' events to `Input`, and tells the world when to pause and to quit.
+    void ReadEvents();
+    /// Shows the frame that was drawn, and carries out what the game has asked of the `Display`.
+    void Present();
+
+    bool isMinimized() const { return isMinimized_; }
+
+private:
+    /// Keeps the video system running.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void MeasureScreen();
+    void MeasureDisplays();
+    void SetMinimized(bool minimized);
+    void ApplyWishes();
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::unique_ptr<SdlEvents> events;
+    int swapInterval = -1;
+    bool isMinimized_ = false;
+    bool hasLookedForPads = false;
+};
+
+}  // namespace reef

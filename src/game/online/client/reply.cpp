@@ -3,6 +3,8 @@
 namespace reef {
 namespace {
 
+const Json::Array kNoRows;
+
 std::optional<DateTime> ExactDate(const Json& value) {
     const std::string text = value.ToText();
     const std::optional<DateTime> date = DateTime::Parse(text);
@@ -19,10 +21,9 @@ bool Reply::isList() const {
     return json.isObject() && !isRefusal() && (!json.Has("results") || json["results"].isArray());
 }
 
-const Json::Array& Reply::pagedResults() const {
-    static const Json::Array kNone;
-    return json.Has("total") ? results() : kNone;
-}
+const Json::Array& Reply::results() const { return isList() ? json["results"].elements() : kNoRows; }
+
+const Json::Array& Reply::pagedResults() const { return json.Has("total") ? results() : kNoRows; }
 
 void ReadField(const Json& value, std::string& field) {
     if (!value.isNull()) field = value.ToText();

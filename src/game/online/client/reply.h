@@ -30,7 +30,7 @@ struct Reply {
 
     /// Whether the server answered with a list, even one that has no rows.
     bool isList() const;
-    const Json::Array& results() const { return json["results"].elements(); }
+    const Json::Array& results() const;
     /// None when the reply has no "total".
     const Json::Array& pagedResults() const;
     int total() const { return json["total"].ToInt().value_or(0); }

@@ -1,0 +1,257 @@
+#include "backend/local_server.h"
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/services/digest.h"
+#include "engine/services/json.h"
+#include "support/world_test.h"
+
+namespace reef::backend {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Fields = httplib::Params;
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+/// The account fields of a form.
+struct Session {
+    std::string id;
+    std::string token;
+};
+
+std::string Md5(const std::string& password) { return HexDigest(DigestKind::Md5, password); }
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+bool Succeeded(const Json& reply) { return reply["success"].ToBool().value_or(false); }
+
+/// Speaks the protocol by hand, so that it can send what the game's client never would.
+class LocalServerTest : public testing::Test {
+protected:
+    void Start() {
+        server.reset();
+        server.emplace(ServerOptions{.dataFolder = folder.path(), .clock = [this] { return now.load(); }});
+    }
+
+    httplib::Client Connect() { return httplib::Client(server->url().substr(0, server->url().size() - 1)); }
+
+    Json Post(const std::string& script, Fields fields, const Session& session = {}, std::string key = "") {
+        if (!server) Start();
+        if (!session.id.empty()) fields.insert({{"UID", session.id}, {"UGUID", session.token}});
+        if (key.empty()) key = server->secretKey();
+        fields.insert({{"sig_time", "1"}, {"sig_crc", HexDigest(DigestKind::Sha1, "1" + session.token + key)}});
+        return Json::Parse(Connect().Post("/" + script + ".php", fields)->body);
+    }
+
+    Json Create(const std::string& name) {
+        return Post("users", {{"action", "create"}, {"Password", Md5("pw")}, {"Username", name}, {"CustomData", "{}"}});
+    }
+
+    /// The user record; null when the login is refused.
+    Json Login(const std::string& name, const std::string& password = "pw") {
+        return Post("users", {{"action", "login"}, {"Username", name}, {"Password", Md5(password)}})["message"]
+            .Decoded();
+    }
+
+    Session SignIn(const std::string& name, const std::string& password = "pw") {
+        const Json record = Login(name, password);
+        return {record["Id"].ToText(), record["GUID"].ToText()};
+    }
+
+    Session Join(const std::string& name) {
+        EXPECT_TRUE(Succeeded(Create(name))) << name;
+        return SignIn(name);
+    }
+
+    static Fields Update(const std::string& id, const std::string& name, const std::string& data) {
+        return {{"action", "update"}, {"Id", id}, {"Username", name}, {"CustomData", data}};
+    }
+
+    void PostScore(const Session& session, int score, const std::string& shownName = "") {
+        Post("leaderboards",
+             {{"action", "score"}, {"Username", shownName}, {"IdLeaderboard", "1"}, {"Score", std::to_string(score)}},
+             session);
+    }
+
+    std::vector<std::string> Board(const std::string& id, const char* interval = "0", const char* page = "1") {
+        const Json reply = Post(
+            "leaderboards",
+            {{"action", "highscore"}, {"IdLeaderboard", id}, {"Interval", interval}, {"Page", page}, {"Limit", "2"}});
+        std::vector<std::string> rows;
+        for (const Json& row : reply["results"].elements()) {
+            rows.push_back(row["Rank"].ToText() + " " + row["User"].Decoded()["Username"].ToText() + " " +
+                           row["Score"].ToText());
+        }
+        return rows;
+    }
+
+    std::string RequestCode(const Session& session) {
+        EXPECT_TRUE(Succeeded(Post("users", {{"action", "reset_pwd"}, {"Id", session.id}})));
+        const std::filesystem::path file = folder.path() / ("reset-code-" + session.id + ".txt");
+        using enum std::filesystem::perms;
+        EXPECT_EQ(status(file).permissions(), owner_read | owner_write);
+        return Contents(file).substr(0, 8);
+    }
+
+    bool Redeem(const std::string& name, const std::string& code) {
+        return Succeeded(
+            Post("users", {{"action", "change_pwd"}, {"Password", Md5("new")}, {"Username", name}, {"Code", code}}));
+    }
+
+    ScratchFolder folder;
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    std::optional<LocalServer> server;
+};
+
+TEST_F(LocalServerTest, AnAcknowledgedSaveSurvivesAKillAndNoSecretIsStored) {
+    const std::string data = R"({"Coins":750,"Notes":")" + std::string(20'000, 'x') + R"("})";
+    const auto saveAndDie = [&] {
+        const Session marlin = Join("marlin");
+        if (Succeeded(Post("users", Update(marlin.id, "marlin", data), marlin))) raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const Json record = Login("MARLIN");
+    EXPECT_EQ(record["CustomData"].Dump(), data);
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += Contents(file);
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    EXPECT_THAT(stored, Not(HasSubstr(Md5("pw"))));
+    EXPECT_THAT(stored, Not(HasSubstr(record["GUID"].ToText())));
+}
+
+TEST_F(LocalServerTest, OnlyARunningSessionChangesAnAccountAndOnlyItsOwn) {
+    const Session marlin = Join("marlin");
+    const Session other = Join("other");
+    const Session guest = SignIn("Guest", "guest");
+    const Session ended = SignIn("marlin");
+    ASSERT_TRUE(Succeeded(Post("users", {{"action", "logout"}}, ended)));
+    const Fields theft = Update(marlin.id, "marlin", R"({"Coins":0})");
+    const std::string deep = R"({"a":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+
+    const std::pair<const char*, Json> refused[] = {
+        {"no session", Post("users", theft)},
+        {"forged token", Post("users", theft, {marlin.id, std::string(64, '0')})},
+        {"empty token", Post("users", theft, {marlin.id, ""})},
+        {"ended token", Post("users", theft, ended)},
+        {"ping with an ended token", Post("server", {{"action", "ping"}}, ended)},
+        {"wrong signature", Post("users", theft, marlin, "another key")},
+        {"another's id in the form", Post("users", theft, other)},
+        {"another's id in the session", Post("users", theft, {marlin.id, other.token})},
+        {"another's name", Post("users", Update(other.id, "Marlin", "{}"), other)},
+        {"another's password",
+         Post("users", {{"action", "change_pwd"}, {"Password", Md5("x")}, {"Id", marlin.id}}, other)},
+        {"another's contacts", Post("contacts", {{"action", "list"}, {"Id", marlin.id}, {"State", "0"}}, other)},
+        {"the guest's data", Post("users", Update(guest.id, "Guest", "{}"), guest)},
+        {"the guest's password", Post("users", {{"action", "change_pwd"}, {"Password", Md5("x")}}, guest)},
+        {"a code for the guest", Post("users", {{"action", "reset_pwd"}, {"Username", "guest"}})},
+        {"the guest's name", Create("gUEST")},
+        {"data that is no object", Post("users", Update(marlin.id, "marlin", "[1]"), marlin)},
+        {"data nested too deep", Post("users", Update(marlin.id, "marlin", deep), marlin)},
+        {"an unknown action", Post("users", {{"action", "delete"}, {"Username", "marlin"}}, marlin)},
+        {"an unknown script", Post("groups", {{"action", "list"}}, marlin)},
+    };
+    for (const auto& [what, reply] : refused) {
+        EXPECT_EQ(reply["success"], Json(false)) << what;
+        EXPECT_NE(reply["message"].ToText(), "") << what;
+    }
+    EXPECT_TRUE(Login("marlin", "wrong").isNull());
+    EXPECT_TRUE(Login("Guest", "wrong").isNull());
+    EXPECT_EQ(Login("marlin")["CustomData"].Dump(), "{}");
+    EXPECT_TRUE(Succeeded(Post("users", theft, marlin)));
+}
+
+TEST_F(LocalServerTest, QuotesAndMarkupInNamesAreJustText) {
+    Join("marlin");
+    for (const std::string name : {"'; DROP TABLE accounts; --", "<b>\"x\"</b>\\", "../../a&b=c%", "鮫"}) {
+        const Session session = Join(name);
+        EXPECT_EQ(Login(name)["Username"].ToText(), name);
+        EXPECT_TRUE(Redeem(name, RequestCode(session)));
+    }
+    EXPECT_TRUE(Login("marlin' --", "").isNull());
+    EXPECT_FALSE(Login("marlin").isNull());
+}
+
+TEST_F(LocalServerTest, AResetCodeWorksOnceForAWhileAndAllowsFewTries) {
+    const Session marlin = Join("marlin");
+    Join("other");
+
+    std::string code = RequestCode(marlin);
+    now += 16 * 60;
+    EXPECT_FALSE(Redeem("marlin", code));
+
+    code = RequestCode(marlin);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Redeem("marlin", ""));
+    EXPECT_FALSE(Redeem("marlin", code));
+
+    code = RequestCode(marlin);
+    EXPECT_FALSE(Redeem("other", code));
+    EXPECT_TRUE(Redeem("marlin", code));
+    EXPECT_FALSE(Redeem("marlin", code));
+    EXPECT_FALSE(exists(folder.path() / ("reset-code-" + marlin.id + ".txt")));
+    EXPECT_FALSE(Succeeded(Post("server", {{"action", "ping"}}, marlin)));
+    EXPECT_TRUE(Login("marlin").isNull());
+    EXPECT_FALSE(Login("marlin", "new").isNull());
+}
+
+TEST_F(LocalServerTest, ABoardRanksEachPlayersBestWithinTheInterval) {
+    const Session ann = Join("ann");
+    const Session bob = Join("bob");
+    const Session cy = Join("cy");
+    PostScore(ann, 900);
+    now += 40 * kDay;
+    PostScore(ann, 100);
+    PostScore(bob, 500, "Big Bob");
+    PostScore(bob, 200, "Big Bob");
+    PostScore(cy, 300, "ann");
+
+    EXPECT_THAT(Board("1"), ElementsAre("1 ann 900", "2 Big Bob 500"));
+    EXPECT_THAT(Board("1", "0", "2"), ElementsAre("3 cy 300"));
+    for (const char* interval : {"1", "2", "3"}) {
+        EXPECT_THAT(Board("1", interval), ElementsAre("1 Big Bob 500", "2 cy 300")) << interval;
+    }
+    EXPECT_THAT(Board("2"), ElementsAre());
+}
+
+TEST_F(LocalServerTest, PlayTimeEarnsPointsAndMembersAPlaceOnTheRewardsBoard) {
+    const Session member = Join("member");
+    const Session other = Join("other");
+    Post("users", Update(member.id, "member", R"({"spinnovarewards_optIn":1})"), member);
+    const auto report = [&](const Session& session, const char* seconds) {
+        return Connect().Post("/api/v1/newtimestep", Fields{{"userid", session.id}, {"interval", seconds}})->status;
+    };
+
+    EXPECT_EQ(report(member, "20"), 200);
+    EXPECT_EQ(report(member, "5"), 200);
+    EXPECT_EQ(report(other, "20"), 200);
+    EXPECT_EQ(report(member, "9999999"), 400);
+    EXPECT_EQ(report(member, "-20"), 400);
+
+    EXPECT_EQ(Json::Parse(Connect().Get("/api/v1/getconfig")->body)["Interval"].ToInt(), 20);
+    EXPECT_EQ(Connect().Get("/api/v1/getuserrewards?userid=" + member.id)->body, "250");
+    EXPECT_THAT(Board(Connect().Get("/api/v1/getcurrentleaderboardid")->body), ElementsAre("1 member 250"));
+}
+
+TEST_F(LocalServerTest, ADamagedDatabaseIsReportedAndLeftAlone) {
+    const std::string junk(4096, 'x');
+    std::ofstream(folder.path() / "backend.sqlite") << junk;
+    EXPECT_THROW(Start(), std::runtime_error);
+    EXPECT_EQ(Contents(folder.path() / "backend.sqlite"), junk);
+}
+
+}  // namespace
+}  // namespace reef::backend

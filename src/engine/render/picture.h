@@ -17,6 +17,8 @@ struct Picture {
 
     /// y grows upward, as on the screen. Throws outside the picture.
     Color At(int x, int y) const;
+    /// The bytes of a PNG file.
+    std::vector<std::uint8_t> ToPng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 };

@@ -86,8 +86,8 @@ void User::LinkPlatform(const std::string& platformKey, const std::string& platf
 void User::Update(ResultCallback callback) {
     ScriptCall call = idLong > 0 ? AccountCall("update").Add("Id", idLong) : BareCall("create").AddPassword(password);
     call.Add("Username", userName).AddUnlessEmpty("Email", email).Add("CustomData", customData.Dump()).InOrder();
-    call.Send([self = shared_from_this(), callback = std::move(callback)](const Reply& reply) {
-        if (const Json record = reply.payload(); record.isObject()) self->FromHashtable(record);
+    call.Send([self = shared_from_this(), saves = ++savesSent, callback = std::move(callback)](const Reply& reply) {
+        self->Refill(reply, saves);
         callback(reply.succeeded(), reply.error());
     });
 }
@@ -100,8 +100,8 @@ void User::ChangePassword(const std::string& newPassword, ResultCallback callbac
     AccountCall("change_pwd")
         .AddPassword(newPassword)
         .InOrder()
-        .Send([self = shared_from_this(), callback = std::move(callback)](const Reply& reply) {
-            if (const Json record = reply.payload(); record.isObject()) self->FromHashtable(record);
+        .Send([self = shared_from_this(), saves = savesSent, callback = std::move(callback)](const Reply& reply) {
+            self->Refill(reply, saves);
             ReportPasswordChange(reply, callback);
         });
 }
@@ -196,6 +196,15 @@ ScriptCall User::RandomCall(const Filters& customData, int count) {
 void User::RequireLocalUser() const {
     ValtorManager::RequireInitialized();
     if (ValtorManager::localUser()->idLong != idLong) throw ExceptionOnlyLocalUser();
+}
+
+void User::Refill(const Reply& reply, int savesThen) {
+    Json record = reply.payload();
+    if (savesThen != savesSent) {
+        // A later save is on its way. Going back to these values would let the save after that one undo it.
+        for (const char* key : {"Username", "Email", "CustomData"}) record.Remove(key);
+    }
+    if (record.isObject()) FromHashtable(record);
 }
 
 void User::AuthenticatePlatformAs(std::shared_ptr<User> twin, const std::string& platformKey,

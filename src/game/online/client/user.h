@@ -130,6 +130,8 @@ private:
     static ScriptCall RandomCall(const Filters& customData, int count);
 
     void RequireLocalUser() const;
+    /// Takes the record of a reply to a call that was made when `savesSent` had that value.
+    void Refill(const Reply& reply, int savesThen);
     void AuthenticatePlatformAs(std::shared_ptr<User> twin, const std::string& platformKey,
                                 const std::string& platformId, ResultCallback callback);
     /// Each of `users` is signed in by the reply, and the last stays the local user.
@@ -141,6 +143,7 @@ private:
     SharedList<Profile>& contacts(eContactType contactType);
 
     bool authenticated_;
+    int savesSent = 0;
 };
 
 }  // namespace reef

@@ -1,6 +1,7 @@
 #include "game/online/client/valtor_manager.h"
 
 #include "engine/base/format.h"
+#include "engine/render/thumbnail.h"
 #include "engine/services/digest.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
@@ -94,6 +95,11 @@ void ValtorManager::GetServerInfo(Callback<bool, const std::optional<ValtorServe
 std::string ValtorManager::EncryptMD5(std::string_view text) { return DigestOfAscii(DigestKind::Md5, text); }
 
 std::string ValtorManager::EncryptSHA1(std::string_view text) { return DigestOfAscii(DigestKind::Sha1, text); }
+
+std::vector<std::uint8_t> ValtorManager::CaptureScreenshot(int thumbnailHeight,
+                                                           const std::vector<Ref<Camera>>& excludedCameras) const {
+    return TakeThumbnail(thumbnailHeight, excludedCameras).ToPng();
+}
 
 void ValtorManager::Created() {
     if (instance) {

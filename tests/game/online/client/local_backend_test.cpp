@@ -80,6 +80,19 @@ TEST_F(LocalBackendTest, AnAccountAndItsLastSaveSurviveARestart) {
     Step(2);
 }
 
+TEST_F(LocalBackendTest, TheReplyToAnEarlierSaveDoesNotUndoALaterOne) {
+    Launch();
+    Register("marlin");
+    SignIn("marlin");
+    me().Update({&owner, [&](bool, const std::string&) { me().Update(Expecting()); }});
+    me().customData.Set("Coins", 40);
+    me().Update(Expecting());
+    Step(3);
+
+    SignIn("marlin");
+    EXPECT_EQ(me().customData["Coins"].ToInt(), 40);
+}
+
 TEST_F(LocalBackendTest, WhatTheScreensPostTheyCanLoad) {
     Launch();
     Register("dory");

@@ -1,3 +1,6 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/thumbnail.h"
 #include "engine/services/digest.h"
 #include "game/online/client/client_test.h"
 #include "game/online/client/release_info.h"
@@ -187,6 +190,17 @@ TEST_F(ValtorManagerTest, CallsThatCannotBeMadeSendNothing) {
     Step(2);
     EXPECT_THAT(heard, ElementsAre("No user", "failed", "failed"));
     EXPECT_EQ(peer.requests().size(), 1u);
+}
+
+TEST_F(ValtorManagerTest, AScreenshotIsASmallPngWithoutTheExcludedCameras) {
+    Make<Camera>("clearMode: SolidColor, backgroundColor: red");
+    const Ref<Camera> onTop = Make<Camera>("clearMode: SolidColor, backgroundColor: blue, depth: 1");
+    EXPECT_EQ(TakeThumbnail(18).At(31, 17), Color::blue);
+    EXPECT_EQ(TakeThumbnail(18, {onTop}).At(31, 17), Color::red);
+
+    const std::vector<std::uint8_t> png = Make<ValtorManager>().CaptureScreenshot(18);
+    EXPECT_THAT(std::vector({png.at(1), png.at(19), png.at(23)}), ElementsAre('P', 32, 18));
+    EXPECT_EQ(Service<Screen>().height(), 720);
 }
 
 TEST_F(ValtorManagerTest, AProfileIsReadLenientlyAndKnowsWhetherItIsOnline) {

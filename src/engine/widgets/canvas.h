@@ -27,7 +27,11 @@ public:
     DESCRIBE(Canvas, FIELDS(renderMode, sortingOrder, designSize))
 
 private:
+    friend class WidgetSystem;
+
     void Created() override;
+
+    void CoverScreen();
 };
 
 }  // namespace reef

@@ -14,6 +14,8 @@ public:
     bool raycastTarget = true;
     /// Adds its light to what lies behind it, as a glow does.
     bool additive = false;
+    /// In the world, shows through whatever stands in front of it.
+    bool ignoresDepth = false;
 
     RectTransform& rectTransform() const { return RectTransform::Of(*this); }
     void SetColor(Color value) { color = value; }
@@ -31,7 +33,7 @@ public:
     virtual float PreferredWidth() { return 0; }
     virtual float PreferredHeight(float /*width*/) { return 0; }
 
-    DESCRIBE(Graphic, FIELDS(color, raycastTarget, additive), PROPERTIES(tint), OPERATIONS(SetColor))
+    DESCRIBE(Graphic, FIELDS(color, raycastTarget, additive, ignoresDepth), PROPERTIES(tint), OPERATIONS(SetColor))
 
 protected:
     void Created() override;

@@ -24,7 +24,7 @@ struct GraphicMesh {
 
     /// With none of these three the quads are plain.
     const Sprite* sprite = nullptr;
-    const Texture* texture = nullptr;
+    Texture* texture = nullptr;
     bool showsGlyphs = false;
     /// How many times its own size the sprite is shown.
     float spriteScale = 1;

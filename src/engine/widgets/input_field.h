@@ -7,6 +7,7 @@
 namespace reef {
 
 class Text;
+struct Keystroke;
 
 /// One line of text that the player edits. Its background is its `targetGraphic`.
 class InputField : public Selectable {
@@ -18,7 +19,7 @@ public:
     ContentType contentType = ContentType::Standard;
     /// 0 for none.
     int characterLimit = 0;
-    /// Both fill a masked parent, within which they slide to keep the caret in view.
+    /// Both lie in a masked parent, which the text fills and slides within to keep the caret in view.
     Ref<Text> textComponent;
     Ref<Graphic> caret;
     /// Shown while the text is empty.
@@ -48,10 +49,12 @@ private:
     void Disabled() override;
     void OnPointerDown(const PointerEvent& event) override;
 
+    void Edit(const Keystroke& stroke);
     void Insert(std::string_view typed);
     void Erase(std::size_t from, std::size_t to);
+    void Replace(const std::string& edited, std::size_t caretAt);
     void MoveCaret(std::size_t offset);
-    bool Accepts(char32_t code) const;
+    bool Accepts(char32_t code, std::string_view before, std::string_view after) const;
     void ShowText();
     void ShowCaret();
 

@@ -46,6 +46,9 @@ public:
     float height() const { return rect().height; }
     Vector2 pivotPoint() const { return pivot.value_or((anchor.min + anchor.max) / 2.0f); }
 
+    /// The widget that its anchors refer to.
+    RectTransform& parent() const { return Of(*transform().parent()); }
+
     /// Lays out all below it at once, for code that cannot wait for the end of the frame.
     void LayOutNow();
 

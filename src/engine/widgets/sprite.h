@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/asset.h"
+#include "engine/widgets/painting/sprite_renditions.h"
 #include "engine/widgets/rect_offset.h"
 
 namespace reef {
@@ -46,6 +47,8 @@ public:
     Vector2 size{64, 64};
     /// The edges that keep their size while the middle stretches.
     RectOffset slices;
+    /// Off for a frame, whose empty middle then costs nothing to draw.
+    bool fillCenter = true;
     /// Room all round, outside the rectangle that it is shown in, for shadows and glows.
     float bleed = 0;
     /// Below 1 for a soft picture, which needs fewer pixels than it covers.
@@ -56,8 +59,13 @@ public:
     std::string emoji;
 
     bool isSliced() const { return slices.total() != Vector2(0); }
+    /// The picture with its bleed, alpha multiplied in. Changes to the fields after the first call are not seen.
+    Texture& TextureAt(float pixelsPerUnit) const { return renditions.For(*this, pixelsPerUnit); }
 
-    DESCRIBE(Sprite, FIELDS(size, slices, bleed, detail, layers, emoji))
+    DESCRIBE(Sprite, FIELDS(size, slices, fillCenter, bleed, detail, layers, emoji))
+
+private:
+    mutable SpriteRenditions renditions;
 };
 
 }  // namespace reef

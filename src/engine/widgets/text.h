@@ -11,6 +11,7 @@ namespace reef {
 struct TextLayout;
 
 /// A text on a canvas or in the world. It is set again only when it, its style or its rectangle has changed.
+/// The pointer goes through it, unless `raycastTarget` is set.
 class Text : public Graphic {
 public:
     std::string text;

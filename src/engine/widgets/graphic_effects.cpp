@@ -1,0 +1,7 @@
+#include "engine/widgets/graphic_effects.h"
+
+namespace reef {
+
+REGISTER(Shadow, Outline)
+
+}  // namespace reef

@@ -1,0 +1,7 @@
+#include "engine/widgets/layout_element.h"
+
+namespace reef {
+
+REGISTER(LayoutElement, ContentSizeFitter)
+
+}  // namespace reef

@@ -1,0 +1,7 @@
+#include "engine/widgets/mask.h"
+
+namespace reef {
+
+REGISTER(Mask)
+
+}  // namespace reef

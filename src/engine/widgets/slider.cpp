@@ -1,0 +1,37 @@
+#include "engine/widgets/slider.h"
+
+#include "engine/widgets/rect_transform.h"
+
+namespace reef {
+
+REGISTER(Slider)
+
+void Slider::SetValue(float wanted) {
+    wanted = Clamp(wholeNumbers ? std::round(wanted) : wanted, minValue, maxValue);
+    if (wanted == value || std::isnan(wanted)) return;
+    value = wanted;
+    onValueChanged.Invoke(value);
+}
+
+void Slider::ShowValue() {
+    const float fraction = normalizedValue();
+    if (fillRect) fillRect->anchor.max.x = fraction;
+    if (handleRect) {
+        handleRect->pivot = Vector2(0.5f);
+        handleRect->anchor.min.x = handleRect->anchor.max.x = fraction;
+    }
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    OnDrag(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    if (!IsInteractable()) return;
+    const RectTransform& track = handleRect ? handleRect->parent() : RectTransform::Of(*this);
+    const Rect span = track.rect();
+    SetValue(Lerp(minValue, maxValue, InverseLerp(span.x, span.max().x, event.PositionIn(track).x)));
+}
+
+}  // namespace reef

@@ -1,0 +1,7 @@
+#include "engine/widgets/sprite.h"
+
+namespace reef {
+
+REGISTER(SpriteLayer, Sprite)
+
+}  // namespace reef

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/screen.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/system/layout.h"
 #include "engine/widgets/system/widget_system.h"
 

@@ -49,7 +49,7 @@ Rect LayerShape::bounds() const {
     if (corners.empty()) return rect;
     Vector2 min = corners.front();
     Vector2 max = min;
-    for (const Vector2 corner : corners) {
+    for (const Vector2& corner : corners) {
         min = glm::min(min, corner);
         max = glm::max(max, corner);
     }

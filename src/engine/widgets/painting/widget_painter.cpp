@@ -132,7 +132,7 @@ void WidgetPainter::AddWithEffects(const DisplayItem& item, const Plane& plane) 
         AddMesh(item, plane, wholePixels, shadow->effectColor);
     }
     if (const Outline* outline = IfEnabled(parts.outline)) {
-        for (const Vector2 direction : kOutlineDirections) {
+        for (const Vector2& direction : kOutlineDirections) {
             AddMesh(item, plane, direction * outline->effectDistance, outline->effectColor);
         }
     }

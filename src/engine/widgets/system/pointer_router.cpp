@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/system/display_list.h"
 #include "engine/widgets/system/keyboard_focus.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
+#include "engine/render/screen.h"
 #include "engine/render/render_scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/painting/widget_painter.h"

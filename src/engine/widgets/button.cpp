@@ -5,7 +5,9 @@ namespace reef {
 REGISTER(Button)
 
 void Button::Press() {
-    if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    PlayClickSound();
+    onClick.Invoke();
 }
 
 }  // namespace reef

@@ -64,7 +64,9 @@ void Dropdown::Disabled() {
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) Show();
+    if (!IsInteractable() || isExpanded()) return;
+    PlayClickSound();
+    Show();
 }
 
 // An unseen button behind the list, so that a click anywhere else closes that and does nothing more.

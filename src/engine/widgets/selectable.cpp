@@ -2,10 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
 
 namespace reef {
+namespace {
+
+/// The one source of all clicks, which belongs to no screen.
+class ClickSpeaker {
+public:
+    void Play(AssetRef<AudioClip> clip) {
+        if (!source) {
+            source = GameObject::Create("Click Speaker").AddComponent<AudioSource>();
+            source->gameObject().KeepAcrossScenes();
+            source->ignoreListenerPause = true;
+        }
+        source->clip = std::move(clip);
+        source->Play();
+    }
+
+private:
+    Ref<AudioSource> source;
+};
+
+}  // namespace
 
 REGISTER(ColorBlock, Selectable)
 
@@ -42,6 +64,10 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     for (const Ref<Graphic>& graphic : alsoTinted) {
         if (graphic) graphic->CrossFadeColor(tint, seconds);
     }
+}
+
+void Selectable::PlayClickSound() const {
+    if (clickSound) Service<ClickSpeaker>().Play(clickSound);
 }
 
 void Selectable::Created() {

@@ -6,6 +6,7 @@
 
 namespace reef {
 
+class AudioClip;
 class Graphic;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
@@ -40,13 +41,15 @@ public:
     std::vector<Ref<Graphic>> alsoTinted;
     /// The object shrinks by this factor while it is held.
     float pressedScale = 1;
+    /// Heard when a click works it, to the end even when that closes its screen.
+    AssetRef<AudioClip> clickSound;
 
     void SetInteractable(bool value) { interactable = value; }
     /// Also takes the canvas groups above it into account.
     bool IsInteractable() const;
     SelectionState currentState() const;
 
-    DESCRIBE(Selectable, FIELDS(interactable, transition, colors, targetGraphic, alsoTinted, pressedScale),
+    DESCRIBE(Selectable, FIELDS(interactable, transition, colors, targetGraphic, alsoTinted, pressedScale, clickSound),
              PROPERTIES(currentState), OPERATIONS(SetInteractable))
 
 protected:
@@ -54,6 +57,7 @@ protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     /// Brings its parts in line with its fields: when it is enabled, and late in every frame.
     virtual void ShowValue() {}
+    void PlayClickSound() const;
 
     void Created() override;
     void Enabled() override;

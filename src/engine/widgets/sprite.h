@@ -11,20 +11,24 @@ namespace reef {
 
 /// One shape of a sprite. Lengths are in layout units.
 struct SpriteLayer {
-    enum class Shape { Box, Ellipse, Polygon, Line, Star, Emoji };
+    enum class Shape { Box, Ellipse, Polygon, Line, Star };
     enum class Direction { Down, Right, Outward };
 
     Shape shape = Shape::Box;
-    /// The shape fills the sprite's rectangle, less `inset`, moved by `offset`.
+    /// The shape fills the sprite's rectangle, or one of this size in its middle; less `inset`, moved by `offset`.
+    std::optional<Vector2> size;
     RectOffset inset;
     Vector2 offset;
     /// Rounds the corners of a box, a polygon or a star.
     float radius = 0;
     /// Of a polygon or a line, in fractions of the shape's rectangle from its lower left corner.
     std::vector<Vector2> points;
+    /// Rounds the path through the points into a curve. A point given twice stays a corner.
+    bool smooth = false;
     int starPoints = 5;
     /// How far out the notches of a star lie, as a fraction.
     float starDepth = 0.5f;
+    /// Drawn in place of the shape.
     std::string emoji;
 
     /// Multiplied by the gradient.
@@ -36,8 +40,8 @@ struct SpriteLayer {
     /// The width over which the edge fades: a shadow, a glow.
     float blur = 0;
 
-    DESCRIBE(SpriteLayer, FIELDS(shape, inset, offset, radius, points, starPoints, starDepth, emoji, color, gradient,
-                                 direction, stroke, blur))
+    DESCRIBE(SpriteLayer, FIELDS(shape, size, inset, offset, radius, points, smooth, starPoints, starDepth, emoji,
+                                 color, gradient, direction, stroke, blur))
 };
 
 /// A picture that is drawn from its description, as sharp as the screen needs: `{emoji: 🦈}`, or

@@ -23,7 +23,9 @@ void Toggle::ShowValue() {
 void Toggle::OnPointerClick(const PointerEvent&) {
     const Ref<ToggleGroup> group = GetComponentInParent<ToggleGroup>();
     const bool mustStayOn = isOn && group && !group->allowSwitchOff;
-    if (IsInteractable() && !mustStayOn) SetIsOn(!isOn);
+    if (!IsInteractable() || mustStayOn) return;
+    PlayClickSound();
+    SetIsOn(!isOn);
 }
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const {

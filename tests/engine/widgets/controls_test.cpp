@@ -1,3 +1,4 @@
+#include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"

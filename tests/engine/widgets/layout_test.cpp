@@ -51,9 +51,9 @@ TEST_F(LayoutTest, TransformAndAnchoredPositionFollowEachOther) {
     Step();
     EXPECT_THAT(coin.transform().position(), IsNear(Vector3(200, 600, 0), 0.01f));
 
-    const Ref<RectTransform> copy = Instantiate(Ref(coin), {.parent = Object("Canvas").transform()});
+    const Ref<RectTransform> copy = Instantiate(Ref<RectTransform>(coin), {.parent = Object("Canvas").transform()});
     const Ref<RectTransform> placed =
-        Instantiate(Ref(coin), {.parent = Object("Canvas").transform(), .position = Vector3(5, 6, 0)});
+        Instantiate(Ref<RectTransform>(coin), {.parent = Object("Canvas").transform(), .position = Vector3(5, 6, 0)});
     Step();
     EXPECT_EQ(copy->anchoredPosition(), coin.anchoredPosition());
     EXPECT_THAT(placed->transform().position(), IsNear(Vector3(5, 6, 0), 0.01f));

@@ -120,5 +120,14 @@ TEST_F(PaintingTest, WorldGraphicsAreDrawnFarToNear) {
     EXPECT_GT(CountPixels(Color::green), 100);
 }
 
+TEST_F(PaintingTest, EveryTemplateOfTheKitLoadsAndDraws) {
+    const GameObject& canvas = BuildCanvas("[]");
+    for (const std::string& path : ListDataFiles("templates/ui")) {
+        Instantiate(LoadTemplate(path), {.parent = canvas.transform()});
+    }
+    Draw();
+    EXPECT_LT(CountPixels(Color::black), 100);
+}
+
 }  // namespace
 }  // namespace reef

@@ -17,6 +17,19 @@ std::vector<Vector2> StarCorners(int points, float depth) {
     return corners;
 }
 
+/// Cuts every corner off, a quarter of the way along its sides. The ends of an open path stay.
+std::vector<Vector2> CutCorners(const std::vector<Vector2>& path, bool isClosed) {
+    if (path.size() < 3) return path;
+    std::vector<Vector2> cut;
+    if (!isClosed) cut.push_back(path.front());
+    for (std::size_t i = isClosed ? 0 : 1; i < path.size(); ++i) {
+        const Vector2 from = i == 0 ? path.back() : path[i - 1];
+        cut.insert(cut.end(), {Lerp(from, path[i], 0.25f), Lerp(from, path[i], 0.75f)});
+    }
+    if (!isClosed) cut.push_back(path.back());
+    return cut;
+}
+
 float SquaredDistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
     const Vector2 along = to - from;
     const Vector2 gap = point - from - along * Clamp01(Ratio(glm::dot(point - from, along), glm::dot(along, along)));
@@ -27,6 +40,7 @@ float SquaredDistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
 
 LayerShape::LayerShape(const SpriteLayer& layer, const Rect& rect) : layer(layer), rect(rect) {
     corners = layer.shape == Shape::Star ? StarCorners(layer.starPoints, layer.starDepth) : layer.points;
+    if (layer.smooth) corners = CutCorners(CutCorners(corners, layer.shape != Shape::Line), layer.shape != Shape::Line);
     // Rounding grows a polygon on every side, so it starts that much smaller.
     const Rect core = RectOffset{layer.radius, layer.radius, layer.radius, layer.radius}.Shrink(rect);
     for (Vector2& corner : corners) corner = core.min() + core.size() * corner;
@@ -36,8 +50,7 @@ float LayerShape::DistanceAt(Vector2 point) const {
     float distance = 0;
     switch (layer.shape) {
         case Shape::Line: return PathDistance(point, false) - layer.stroke / 2;
-        case Shape::Box:
-        case Shape::Emoji: distance = BoxDistance(point); break;
+        case Shape::Box: distance = BoxDistance(point); break;
         case Shape::Ellipse: distance = EllipseDistance(point); break;
         case Shape::Polygon:
         case Shape::Star: distance = PathDistance(point, true) * (Encloses(point) ? -1 : 1) - layer.radius; break;
@@ -74,7 +87,8 @@ float LayerShape::EllipseDistance(Vector2 point) const {
 float LayerShape::PathDistance(Vector2 point, bool isClosed) const {
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = isClosed ? 0 : 1; i < corners.size(); ++i) {
-        nearest = std::min(nearest, SquaredDistanceToSegment(point, i == 0 ? corners.back() : corners[i - 1], corners[i]));
+        nearest =
+            std::min(nearest, SquaredDistanceToSegment(point, i == 0 ? corners.back() : corners[i - 1], corners[i]));
     }
     return std::sqrt(nearest);
 }

@@ -114,7 +114,9 @@ void PaintEmoji(Sheet& sheet, const SpriteLayer& layer, const Rect& rect) {
 }
 
 void Paint(Sheet& sheet, const SpriteLayer& layer, Vector2 spriteSize) {
-    const Rect rect = layer.inset.Shrink(Rect::Between(layer.offset, layer.offset + spriteSize));
+    const Vector2 center = spriteSize / 2.0f + layer.offset;
+    const Vector2 halfSize = layer.size.value_or(spriteSize) / 2.0f;
+    const Rect rect = layer.inset.Shrink(Rect::Between(center - halfSize, center + halfSize));
     if (rect.width <= 0 || rect.height <= 0) return;
     if (layer.emoji.empty()) return PaintShape(sheet, layer, rect);
     PaintEmoji(sheet, layer, rect);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/system/display_list.h"
@@ -50,7 +51,7 @@ bool PointerRouter::isOverInterface() const {
 void PointerRouter::FollowMouse(bool isOn) {
     const Input& input = Service<Input>();
     const ButtonState button = input.mouseButton(MouseButton::Left);
-    Move(mouse, input.mousePosition(), isOn && input.isMouseInside() && !Service<Screen>().isCursorLocked);
+    Move(mouse, input.mousePosition(), isOn && input.isMouseInside() && !Service<Display>().isCursorLocked);
     if (button.wentDown()) Press(mouse);
     if (!button.held() || !isOn) Release(mouse, isOn);
     if (input.wheel().y != 0) Tell(NearestWith<WheelListener>(mouse.target), &WheelListener::OnWheel, input.wheel().y);

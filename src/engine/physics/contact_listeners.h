@@ -17,7 +17,8 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// In every later physics step in which the two still touch.
     virtual void OnTriggerStay(Collider& /*other*/) {}
-    /// In the first step in which they do not, or one is disabled; at once when the other is destroyed.
+    /// In the first step in which they do not, or one is disabled; at once when one is destroyed. The other's
+    /// object may be inactive by then: search its parents with `Inactive::Include`.
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:

@@ -15,7 +15,8 @@ bool IsWanted(const ColliderProxy& proxy, LayerMask layers, Triggers triggers) {
 
 /// Bullet gets only the stretch near the collider: over a long ray it would lose its precision.
 std::optional<RaycastHit> CastAt(ColliderProxy& proxy, const Ray& ray, ColliderIndex::Span span) {
-    if (span.from == 0 && proxy.Contains(ray.origin)) return std::nullopt;
+    // The ground reaches down without end, beyond its bounds.
+    if ((span.from == 0 || proxy.ground()) && proxy.Contains(ray.origin)) return std::nullopt;
 
     const btTransform from = ToBullet(ray.PointAt(span.from), {});
     const btTransform to = ToBullet(ray.PointAt(span.to), {});

@@ -72,6 +72,9 @@ void Rigidbody::Enabled() {
     ReattachColliders(*this);
 }
 
-void Rigidbody::Disabled() { Service<PhysicsWorld>().Remove(*proxy); }
+void Rigidbody::Disabled() {
+    Service<PhysicsWorld>().Remove(*proxy);
+    ReattachColliders(*this);
+}
 
 }  // namespace reef

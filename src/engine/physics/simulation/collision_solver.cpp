@@ -40,6 +40,8 @@ void Report(const ColliderProxy& own, const Collision& collision) {
 
 CollisionSolver::CollisionSolver(const ColliderIndex& index) : index(index), configuration(SmallPools()) {
     world.setGravity({0, 0, 0});
+    // Overlap is undone by moving bodies apart, never by speeding them up: in water they would drift off.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     gCompoundChildShapePairCallback = LayersMeet;
 }
 

@@ -5,7 +5,7 @@
 namespace reef {
 
 void TriggerContacts::Step() {
-    std::erase_if(pairs, [](const Pair& pair) { return !pair.isEntered; });
+    std::erase_if(pairs, [](const Pair& pair) { return !pair.a.isEntered && !pair.b.isEntered; });
     for (Pair& pair : pairs) pair.isTouching = false;
 
     for (ColliderProxy* collider : index.colliders()) {
@@ -24,7 +24,7 @@ void TriggerContacts::FindPairsAround(ColliderProxy& listening) {
 
         ColliderProxy* a = comesFirst ? &listening : &other;
         ColliderProxy* b = comesFirst ? &other : &listening;
-        pairs.push_back({std::uint64_t{a->serial} << 32 | b->serial, a, b, true, false});
+        pairs.push_back({std::uint64_t{a->serial} << 32 | b->serial, {a}, {b}});
     });
 }
 
@@ -33,7 +33,9 @@ void TriggerContacts::MergePairs() {
     std::size_t kept = 0;
     for (const Pair& pair : pairs) {
         if (kept > 0 && pairs[kept - 1].key == pair.key) {
-            pairs[kept - 1].isTouching = pairs[kept - 1].isEntered = true;
+            // One is from the last step, and one from this.
+            if (!pair.isTouching) pairs[kept - 1] = pair;
+            pairs[kept - 1].isTouching = true;
         } else {
             pairs[kept++] = pair;
         }
@@ -43,15 +45,18 @@ void TriggerContacts::MergePairs() {
 
 void TriggerContacts::Report(Pair& pair) {
     // A listener earlier in this step may have switched a collider off: it then touches nothing more.
-    const bool touches = pair.isTouching && pair.a->isEnabled && pair.b->isEnabled;
-    if (!touches && !pair.isEntered) return;
+    pair.isTouching = pair.isTouching && pair.a.proxy->isEnabled && pair.b.proxy->isEnabled;
+    Report(pair.a, pair.b, pair.isTouching);
+    Report(pair.b, pair.a, pair.isTouching);
+}
 
-    const Hook hook = !touches         ? &TriggerListener::OnTriggerExit
-                      : pair.isEntered ? &TriggerListener::OnTriggerStay
-                                       : &TriggerListener::OnTriggerEnter;
-    pair.isEntered = touches;
-    Tell(*pair.a, hook, pair.b->collider);
-    Tell(*pair.b, hook, pair.a->collider);
+void TriggerContacts::Report(Side& own, const Side& other, bool isTouching) {
+    const bool wasEntered = std::exchange(own.isEntered, isTouching);
+    if (!wasEntered && !isTouching) return;
+    const Hook hook = !isTouching  ? &TriggerListener::OnTriggerExit
+                      : wasEntered ? &TriggerListener::OnTriggerStay
+                                   : &TriggerListener::OnTriggerEnter;
+    Tell(*own.proxy, hook, other.proxy->collider);
 }
 
 void TriggerContacts::Tell(ColliderProxy& own, Hook hook, Collider& other) {
@@ -67,12 +72,9 @@ void TriggerContacts::Tell(ColliderProxy& own, Hook hook, Collider& other) {
 
 void TriggerContacts::Forget(ColliderProxy& collider) {
     for (Pair& pair : pairs) {
-        if (pair.a != &collider && pair.b != &collider) continue;
-        ColliderProxy* survivor = pair.a == &collider ? pair.b : pair.a;
+        if (pair.a.proxy != &collider && pair.b.proxy != &collider) continue;
         pair.isTouching = false;
-        if (std::exchange(pair.isEntered, false) && survivor->isEnabled) {
-            Tell(*survivor, &TriggerListener::OnTriggerExit, collider.collider);
-        }
+        Report(pair);
     }
 }
 

@@ -20,19 +20,24 @@ public:
 private:
     using Hook = void (TriggerListener::*)(Collider&);
 
+    struct Side {
+        ColliderProxy* proxy;
+        /// Its listeners have heard the enter, and not yet the exit.
+        bool isEntered = false;
+    };
+
+    /// Both colliders are alive for as long as it is touching or entered.
     struct Pair {
         std::uint64_t key;
-        /// Both are alive for as long as the pair is touching or entered.
-        ColliderProxy* a;
-        ColliderProxy* b;
-        bool isTouching;
-        /// Its listeners have heard the enter, and not yet the exit.
-        bool isEntered;
+        Side a;
+        Side b;
+        bool isTouching = true;
     };
 
     void FindPairsAround(ColliderProxy& listening);
     void MergePairs();
     static void Report(Pair& pair);
+    static void Report(Side& own, const Side& other, bool isTouching);
     static void Tell(ColliderProxy& own, Hook hook, Collider& other);
 
     const ColliderIndex& index;

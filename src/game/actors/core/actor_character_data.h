@@ -100,6 +100,8 @@ public:
     void TakeDamage(DamageInfo& damageInfo);
 
     void ResetCharacterStats();
+    /// Health, energy and mana.
+    void FillMeters();
     void AddExtraLives(int amount);
     void SubtractExtraLife(int amount);
     void SaveCharacterData() { saveLocalDataOnClose = true; }

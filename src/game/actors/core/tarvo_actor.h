@@ -16,8 +16,8 @@ class I_Damagable;
 class PlayerController;
 class PlayerInventory;
 class PlayerManager;
-class Renderer;
 class Rigidbody;
+class SkinnedMeshRenderer;
 class TarvoAnimator;
 class TarvoAudio;
 class TarvoCombatant;
@@ -91,7 +91,7 @@ public:
     Ref<TarvoSensors> sensors;
     Ref<PlayerInventory> inventory;
     std::vector<Ref<I_Damagable>> attackables;
-    std::vector<Ref<Renderer>> skinnedMeshRenderers;
+    std::vector<Ref<SkinnedMeshRenderer>> skinnedMeshRenderers;
     Ref<CharacterStatMeter> hudVitalityBar;
     Ref<Transform> localPlayer;
     Ref<PlayerManager> playerManager;
@@ -150,9 +150,11 @@ private:
     void OnDamageDealt(const DamageInfo& damageInfo);
 
     // In tarvo_actor_mind.cpp.
+    void StartThinking();
     Routine Tick();
     void Think();
     void ChooseTarget();
+    void MeasureDistances();
     ActionStates CurrentAction() const;
     void Move();
     float RoamingSpeed() const;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "engine/animation/name_hash.h"
 #include "engine/scene/component.h"
 #include "game/actors/movement/animator_parameter.h"
 
@@ -19,7 +19,9 @@ class TarvoAnimator : public Component {
 public:
     using Actions = std::vector<AnimatorParameter>;
 
+    /// An animator has no other layer.
     static constexpr int BASELAYERINDEX = 0;
+    static constexpr int moveSpeedHash = StringToHash("moveSpeed");
 
     Actions idleTriggers;
     Actions roamTriggers;
@@ -37,22 +39,23 @@ public:
     Ref<Animator> animator;
     Ref<Collider> characterController;
     Ref<TarvoActor> actor;
+    std::string baseLayerName;
 
     /// Applies every `Always` entry, then one of the `Random` ones.
     void ProcessAnimatorParameterList(const Actions& list, float blendValue);
     /// A state starts `blendValue` of the way through.
-    void SetAnimationParameter(const AnimatorParameter& parameter, float blendValue, int layer = BASELAYERINDEX);
-    bool IsCurrentStateName(std::string_view name, int layer = BASELAYERINDEX) const;
-    bool IsCurrentStateTag(std::string_view tag, int layer = BASELAYERINDEX) const;
+    void SetAnimationParameter(const AnimatorParameter& parameter, float blendValue);
+    bool IsCurrentStateName(NameHash name) const;
+    bool IsCurrentStateTag(NameHash tag) const;
 
-    void SetTrigger(std::string_view name);
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
-    float GetFloat(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
+    void SetTrigger(NameHash name);
+    void SetBool(NameHash name, bool value);
+    bool GetBool(NameHash name) const;
+    void SetFloat(NameHash name, float value);
+    void SetFloat(NameHash name, float value, float dampTime, float deltaTime);
+    float GetFloat(NameHash name) const;
+    void SetInteger(NameHash name, int value);
+    int GetInteger(NameHash name) const;
     void Reset() { SetTrigger("spawnReset"); }
 
     DESCRIBE(TarvoAnimator,

@@ -10,15 +10,20 @@ class Model;
 class MeshRenderer : public Renderer {
 public:
     AssetRef<Model> model;
+    /// The width and length of a soft shadow on the terrain below.
+    Vector2 shadowSize;
 
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
 
-    DESCRIBE(MeshRenderer, FIELDS(model))
+    DESCRIBE(MeshRenderer, FIELDS(model, shadowSize))
 
 protected:
     /// How the model flexes at this moment: the phase in radians, the strength of the beat, and a steady bend.
     virtual Vector3 Flex();
+
+private:
+    void SubmitShadow(DrawList& list, Vector2 size) const;
 };
 
 /// Shows the model of a creature, which beats faster as its object moves faster and leans into its turns.

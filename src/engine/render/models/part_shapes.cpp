@@ -151,7 +151,7 @@ Mesh Panel(Color color) {
 Mesh BuildShape(const ModelPart& part, Detail detail) {
     if (part.shape == PartShape::Panel) return Panel(part.color);
     const bool isFull = detail == Detail::Full;
-    const int sides = isFull ? part.sides : std::max(part.sides * 2 / 3, std::min(part.sides, 4));
+    const int sides = isFull ? part.sides : std::max(part.sides * 2 / 3, std::min(part.sides, part.faceted ? 6 : 4));
     const int steps = isFull && HasPoints(part.shape) ? part.steps : 1;
     return Loft(part, RingsOf(part, sides, steps), sides, steps);
 }

@@ -44,7 +44,7 @@ float Ambience::Visibility(Vector3 point) const {
     const float distance = Distance(point, eye);
     float clear = 1 - Clamp01((distance - fogStart) * fogRate);
     if (isAboveSea() && point.y < seaLevel) clear *= 1 - Clamp01(Ratio(distance, sea->clarity));
-    return clear * clear;
+    return clear;
 }
 
 void Ambience::ApplyTo(Shader& shader) const {

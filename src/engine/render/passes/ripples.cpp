@@ -59,7 +59,7 @@ Channel PaintNet(float loop) {
 }
 
 float SandRidges(Vector2 point) {
-    return 0.5f + 0.45f * std::sin(2 * kPi * (point.x * 15 + point.y * 6 + 1.5f * TiledNoise(point, 4)));
+    return 0.5f + 0.45f * std::sin(2 * kPi * (point.x * 21 + point.y * 8 + 1.5f * TiledNoise(point, 4)));
 }
 
 float Billows(Vector2 point) {

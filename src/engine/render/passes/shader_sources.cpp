@@ -26,7 +26,7 @@ vec3 Haze(vec3 direction) {
 }
 
 // The share of each colour that comes through so much water. Red is the first to go.
-vec3 ThroughWater(float clear) { return clear * vec3(clear * clear, clear, 0.25 + 0.75 * clear); }
+vec3 ThroughWater(float clear) { return clear * vec3(clear * clear, mix(vec2(0.75, 0.85), vec2(1.0), clear)); }
 
 vec3 ThroughFog(float distance) {
     float clear = 1.0 - Saturate((distance - fog.x) * fog.y);
@@ -65,8 +65,12 @@ out vec3 added;
 out vec4 ripple;  // where, the strength of the caustics, that of the sand's ridges
 #endif
 
-vec3 Light(vec3 world, vec3 facing) {
+vec3 Light(vec3 world, vec3 facing, vec3 direction) {
     vec3 light = mix(ambientFromBelow, ambientFromAbove, facing.y * 0.5 + 0.5);
+#if !GROUND
+    // A fill from the camera keeps colours bright against the sun.
+    light += sunlight * Saturate(-dot(facing, direction)) * 0.42 * Saturate(1.0 - dot(facing, toSun));
+#endif
     light += sunlight * Saturate(dot(facing, toSun) * 0.85 + 0.15);
     for (int i = 0; i < 2; ++i) {
         vec3 toLamp = (lampPlace[i].xyz - world) / lampPlace[i].w;
@@ -88,7 +92,7 @@ void main() {
     float distance = length(world - eye);
     vec3 direction = (world - eye) / distance;
     float unlit = max(paint.a, emission.a);
-    vec3 lit = paint.rgb * tint.rgb * mix(Light(world, facing), vec3(1.0), unlit);
+    vec3 lit = paint.rgb * tint.rgb * mix(Light(world, facing, direction), vec3(1.0), unlit);
     vec3 extra = emission.rgb;
 #if !GROUND
     // A sheen along the upper outline sets a creature off from the water.
@@ -97,8 +101,12 @@ void main() {
 #endif
 
     float depth = seaLevel - world.y;
-    vec3 water = ThroughWater(depth > 0.0 ? 1.0 - Saturate(distance * murk) : 1.0);
+    vec3 water = ThroughWater(1.0 - Saturate(distance * murk) * Saturate(depth / 8.0));
     vec3 air = ThroughFog(distance);
+#if !GROUND
+    // Only the ground loses its red in full: prey and coral are to stay colourful.
+    air = mix(air, air.ggg, 0.45 + 0.45 * unlit);
+#endif
     vec3 shown = water * air;
     extra = extra * shown + (seaColor * (air - shown) + Haze(direction) * (1.0 - air)) * beat.w;
 #if TEXTURED
@@ -111,7 +119,7 @@ void main() {
 #if SUNLIT
     float near = Saturate((CAUSTICS_REACH - distance) / 16.0) * shown.g * Saturate(depth) * (1.0 - unlit) * tint.a;
     // The sines keep the tiles from lining up.
-    ripple.xy = world.xz * 0.085 + sin(world.zx * 0.13) * 0.16;
+    ripple.xy = world.xz * 0.095 + sin(world.zx * 0.13) * 0.16;
     ripple.z = near * caustics * Saturate(facing.y * 1.3 - 0.2);
     ripple.w = near * Saturate(facing.y * 5.0 - 3.8);
 #endif
@@ -138,7 +146,7 @@ void main() {
     vec4 texel = texture(ripples, ripple.xy);
     float gain = 1.0 + (Threads(Net(texel), 2.6) - 0.2) * ripple.z;
 #if GROUND
-    pixel = vec4(color.rgb * (gain + (texel.b - 0.5) * 0.2 * ripple.w), 1.0);
+    pixel = vec4(color.rgb * (gain + (texel.b - 0.5) * 0.11 * ripple.w), 1.0);
 #else
     pixel = vec4(color.rgb * gain, color.a);
 #endif
@@ -233,7 +241,7 @@ out vec4 pixel;
 
 constexpr const char* kCloudVertex = R"(
 void main() {
-    PlaceDisc(eye.y + 160.0, 3.0);
+    PlaceDisc(eye.y + 260.0, 3.0);
     gl_Position.z = gl_Position.w;
     places = vec4(world.xz * 0.0006 + time * 0.002, world.zx * 0.0019);
     color = vec4(mix(Haze(direction), vec3(1.0), 0.9), Saturate(direction.y * 7.0 - 0.25));
@@ -244,7 +252,7 @@ void main() {
 constexpr const char* kCloudFragment = R"(
 void main() {
     float vapour = texture(ripples, places.xy).a * 0.75 + texture(ripples, places.zw).a * 0.25;
-    float shade = clamp(vapour * 3.0 - 1.85, 0.0, 0.3);
+    float shade = clamp(vapour * 1.6 - 0.98, 0.0, 0.3);
     pixel = vec4(color.rgb - shade * vec3(0.6, 0.4, 0.15), 1.0) * color.a * smoothstep(0.53, 0.6, vapour);
 }
 )";
@@ -256,18 +264,18 @@ void main() {
     float grazing = Square(Square(1.0 - mirrored.y));
     vec3 water = mix(seaColor, Haze(normalize(mirrored + vec3(0.0, 0.35, 0.0))), grazing * 0.55);
     float horizon = Saturate(distance / 900.0);
-    color = vec4(mix(water, hazeAround, horizon), Saturate(0.15 + 0.7 * grazing + Square(distance * murk)));
+    color = vec4(mix(water, hazeAround, horizon), Saturate(0.25 + 0.6 * grazing + Square(distance * murk)));
     float glitter = Square(Square(Saturate(dot(mirrored, toSun))));
-    strength = vec2(1.0, 0.45 + glitter) / (1.0 + Square(distance / 70.0));
+    strength = vec2(1.0, 0.7 + glitter) / (1.0 + Square(distance / 70.0));
 }
 )";
 
 constexpr const char* kFromAboveFragment = R"(
 void main() {
     vec4 swell = texture(ripples, places.zw);
-    float net = Net(texture(ripples, places.xy * 1.6 + (swell.aa - 0.5) * 0.22));
-    float foam = Threads(net, 4.0) * strength.y * clamp(swell.a * 3.0 - 0.9, 0.0, 1.0);
-    vec3 water = color.rgb * (1.0 + (swell.a * 0.7 - net * 0.22 - 0.25) * strength.x);
+    float net = Net(texture(ripples, places.xy * 2.0 + (swell.aa - 0.5) * 0.35));
+    float foam = Threads(net, 2.8) * strength.y * clamp(swell.a * 3.0 - 0.9, 0.0, 1.0);
+    vec3 water = color.rgb * (1.0 + (swell.a * 0.5 - net * 0.22 - 0.12) * strength.x);
     pixel = mix(vec4(water, 1.0) * color.a, vec4(1.0), min(foam, 1.0));
 }
 )";
@@ -279,15 +287,15 @@ void main() {
     // The sky shows only straight overhead; farther out the surface mirrors the water.
     float window = smoothstep(0.25, 0.9, direction.y);
     float sun = Square(Square(Square(Saturate(dot(direction, normalize(toSun + vec3(0.0, 0.6, 0.0)))))));
-    color = vec4(mix(Haze(direction), hazeAbove, clear * (0.25 + 0.5 * window)) + sunlight * sun * clear * 0.4, 1.0);
-    strength = vec2(0.35, 0.4 + 0.25 * window + 0.4 * sun) * clear;
+    color = vec4(mix(Haze(direction), hazeAbove, clear * (0.1 + 0.4 * window)) + sunlight * sun * clear * 0.35, 1.0);
+    strength = vec2(0.3, 0.33 + 0.1 * window + 0.3 * sun) * clear;
 }
 )";
 
 constexpr const char* kFromBelowFragment = R"(
 void main() {
     vec4 swell = texture(ripples, places.zw);
-    float net = Net(texture(ripples, places.xy + (swell.aa - 0.5) * 0.2));
+    float net = Net(texture(ripples, places.xy * 1.3 + (swell.aa - 0.5) * 0.3));
     float light = Threads(net, 2.0) * strength.y * swell.a * 1.5;
     pixel = vec4(color.rgb + (swell.a - 0.45 - net * 0.3) * strength.x * vec3(1.0, 0.8, 0.5) + light, 1.0);
 }

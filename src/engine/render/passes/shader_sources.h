@@ -10,7 +10,7 @@ namespace reef {
 enum class Surface;
 
 /// The distance at which caustics and the ripples of the sand have faded out.
-inline constexpr float kCausticsReach = 34;
+inline constexpr float kCausticsReach = 40;
 
 Shader MeshShader(Surface surface);
 Shader EffectShader();

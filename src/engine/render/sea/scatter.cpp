@@ -11,7 +11,8 @@ namespace reef {
 namespace {
 
 constexpr float kCellWidth = 16;
-constexpr int kTriesPerProp = 12;
+constexpr int kTriesPerProp = 24;
+constexpr float kYieldDistance = 7;
 /// A prop grows from nothing to its full size between these ratios of radius to distance, so none is seen to appear.
 constexpr RangedFloat kGrowth{0.02f, 0.028f};
 /// Radians by which the sway lags for each unit along X and Z, so that it runs over the floor like a swell.
@@ -23,7 +24,8 @@ bool Suits(const ScatterKind& kind, const Terrain& terrain, Vector3 ground, int 
         LandscapeNoise({ground.x, ground.z}, kind.patchWidth, seed + kind.patch) < 0.8f - 1.6f * kind.cover) {
         return false;
     }
-    return Angle(terrain.SampleNormal(ground), kUp) <= kind.steepest;
+    const float slope = Angle(terrain.SampleNormal(ground), kUp);
+    return slope >= kind.slopes.min && slope <= kind.slopes.max;
 }
 
 }  // namespace
@@ -83,10 +85,15 @@ void Scatter::Submit(DrawList& list, const Prop& prop) {
     const float apparentSize = prop.radius / Distance(prop.position, list.view().position);
     if (apparentSize <= kGrowth.min || !list.CanSee(prop.position, prop.radius)) return;
     const ScatterKind& kind = kinds[prop.kind];
-    const float scale = prop.scale * InverseLerp(kGrowth.min, kGrowth.max, apparentSize);
+    Vector3 scale(prop.scale * InverseLerp(kGrowth.min, kGrowth.max, apparentSize));
+    if (kind.yields) {
+        const float aside = Length(ProjectOnPlane(prop.position - list.view().position, kUp));
+        const float girth = SmoothStep(0, 1, aside / kYieldDistance);
+        scale *= Vector3(girth, 1, girth);
+    }
     const float phase = Repeat(Clock::time() * kind.swayRate, 1) * 2 * kPi - Dot(prop.position, kSwell);
     list.AddModel(*kind.model, prop.radius,
-                  {.localToWorld = ComposeMatrix(prop.position, prop.rotation, Vector3(scale)),
+                  {.localToWorld = ComposeMatrix(prop.position, prop.rotation, scale),
                    .tint = prop.tint,
                    .flex = {phase, 1, 0}});
 }

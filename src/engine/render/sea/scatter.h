@@ -15,9 +15,9 @@ struct ScatterKind {
     /// Fewer are placed when little of the ground suits them.
     int count = 100;
     RangedFloat scale{1, 1};
-    /// The heights of the ground that it is found on, and the steepest slope in degrees.
+    /// The heights of the ground that it is found on, and its slopes in degrees.
     RangedFloat heights{-1000, 1000};
-    float steepest = 35;
+    RangedFloat slopes{0, 35};
     /// Kinds with the same number gather in the same patches; with 0 it is found anywhere.
     int patch = 0;
     float patchWidth = 30;
@@ -29,9 +29,11 @@ struct ScatterKind {
     Gradient tints;
     /// Sways each second.
     float swayRate = 0.2f;
+    /// For tall plants: one grows thin as the camera brushes past, so that it does not block the view.
+    bool yields = false;
 
     DESCRIBE(ScatterKind,
-             FIELDS(model, count, scale, heights, steepest, patch, patchWidth, cover, tilt, tints, swayRate))
+             FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate, yields))
 };
 
 /// Strews the terrain of its object with rocks and plants that are only there to be seen. They are no objects, and

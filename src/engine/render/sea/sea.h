@@ -9,14 +9,14 @@ namespace reef {
 class Sea : public Drawable {
 public:
     /// What the haze turns to straight down, and with depth.
-    Color deepColor{0.02f, 0.2f, 0.45f};
+    Color deepColor{0.01f, 0.28f, 0.56f};
     /// What it turns to straight up.
     Color brightColor{0.45f, 0.92f, 0.95f};
     /// The depth at which the haze all around is halfway to `deepColor`.
     float gloomDepth = 45;
     /// Of the water as seen from the air, and how far into it one sees from there.
-    Color color{0, 0.45f, 0.68f};
-    float clarity = 45;
+    Color color{0.02f, 0.56f, 0.74f};
+    float clarity = 50;
     /// The strengths of the net of light on what lies below, and of the shafts.
     float caustics = 0.4f;
     float shafts = 0.15f;

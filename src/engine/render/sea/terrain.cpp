@@ -9,6 +9,8 @@ namespace reef {
 namespace {
 
 constexpr int kMostCells = 1024;
+/// Ground that is this far above or below the shelf is well clear of it.
+constexpr float kShelfReach = 20;
 
 int HeightsAlong(float length, float spacing) { return Clamp(RoundToInt(Ratio(length, spacing)), 1, kMostCells) + 1; }
 
@@ -90,7 +92,9 @@ float Terrain::ShapeAt(Vector2 point) const {
     // Bays cut into the rim, but the very edge is always high.
     const float width = rimWidth * (0.8f + 0.2f * noise(rimWidth * 1.3f, 3));
     const float crags = 1 + 0.12f * noise(rimWidth, 4) + 0.05f * noise(rimWidth / 4, 5);
-    return SmoothStep(floor, rimHeight * crags, 1.2f * (1 - fromEdge / width));
+    const float height = SmoothStep(floor, rimHeight * crags, 1.2f * (1 - fromEdge / width));
+    if (!shelfHeight) return height;
+    return SmoothStep(*shelfHeight, height, 0.3f + std::abs(height - *shelfHeight) / kShelfReach);
 }
 
 }  // namespace reef

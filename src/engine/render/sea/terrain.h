@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     /// Over this distance from its edges the ground climbs to crags about `rimHeight` high. 0 for no rim.
     float rimWidth = 0;
     float rimHeight = 0;
+    /// Around this height the rim levels out, as a beach does.
+    std::optional<float> shelfHeight;
     /// By height: its keys' times are heights.
     Gradient groundColors;
     /// Of steep slopes.
@@ -53,7 +56,7 @@ public:
 
     void Submit(DrawList& list) override;
 
-    DESCRIBE(Terrain, FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, groundColors, cliffColor,
+    DESCRIBE(Terrain, FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, shelfHeight, groundColors, cliffColor,
                              patchColor))
 
 private:

@@ -8,8 +8,9 @@ namespace reef {
 namespace {
 
 constexpr int kChunkCells = 8;
-/// Beyond this distance a chunk has a quarter of its triangles.
-constexpr float kCoarseDistance = 45;
+/// Beyond these distances a chunk has a quarter of its triangles.
+constexpr float kCoarseInWater = 45;
+constexpr float kCoarseInAir = 150;
 constexpr float kSkirtDepth = 2;
 constexpr float kPatchWidth = 22;
 
@@ -78,7 +79,8 @@ void TerrainMesh::Submit(DrawList& list, Vector3 origin) {
         const Bounds bounds{origin + chunk.bounds.center, chunk.bounds.extents};
         if (!list.CanSee(bounds)) continue;
         const float distance = list.DistanceTo(bounds);
-        list.AddGround(distance > kCoarseDistance ? chunk.coarse : chunk.full, origin, distance);
+        const bool isCoarse = distance > (list.ambience().isUnderwater ? kCoarseInWater : kCoarseInAir);
+        list.AddGround(isCoarse ? chunk.coarse : chunk.full, origin, distance);
     }
 }
 

@@ -120,6 +120,18 @@ TEST_F(SceneryTest, ScatteredPropsStandOnSuitableGround) {
     }
 }
 
+TEST_F(SceneryTest, TheShippedLagoonIsClosedByLandOnEverySide) {
+    Instantiate(LoadTemplate("templates/world/seascape"));
+    const Terrain& floor = *Terrain::Active();
+    const float level = FindComponent<Sea>()->level();
+    const int last = floor.columns() - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (const auto& [column, row] : {std::pair(0, i), {last, i}, {i, 0}, {i, last}}) {
+            ASSERT_GT(floor.GridPoint(column, row).y, level) << column << ", " << row;
+        }
+    }
+}
+
 TEST_F(SceneryTest, ParticlesComeByRateAndBurstAndRunOut) {
     Ref<ParticleSystem> system = Make<ParticleSystem>(
         "loop: false, duration: 1, rate: 20, burst: 5, startLifetime: [2, 2], spread: 0, destroyWhenDone: true");

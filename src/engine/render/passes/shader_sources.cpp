@@ -26,7 +26,7 @@ vec3 Haze(vec3 direction) {
 }
 
 // The share of each colour that comes through so much water. Red is the first to go.
-vec3 ThroughWater(float clear) { return clear * vec3(clear * clear, mix(vec2(0.75, 0.85), vec2(1.0), clear)); }
+vec3 ThroughWater(float clear) { return clear * vec3(clear * (0.15 + 0.85 * clear), mix(vec2(0.66, 0.88), vec2(1.0), clear)); }
 
 vec3 ThroughFog(float distance) {
     float clear = 1.0 - Saturate((distance - fog.x) * fog.y);

@@ -11,6 +11,7 @@ namespace reef {
 namespace {
 
 constexpr float kCellWidth = 16;
+constexpr int kMostOfOneKind = 50000;
 constexpr int kTriesPerProp = 24;
 constexpr float kYieldDistance = 7;
 /// A prop grows from nothing to its full size between these ratios of radius to distance, so none is seen to appear.
@@ -64,7 +65,7 @@ void Scatter::Strew(const Terrain& terrain, int kindIndex, int cellsAcross) {
     const ScatterKind& kind = kinds[kindIndex];
     RandomSource random(static_cast<std::uint64_t>(seed) * 1000 + kindIndex);
     int placed = 0;
-    for (int tries = SaturatingMultiply(kind.count, kTriesPerProp); tries > 0 && placed < kind.count; --tries) {
+    for (int tries = Clamp(kind.count, 0, kMostOfOneKind) * kTriesPerProp; tries > 0 && placed < kind.count; --tries) {
         const Vector2 share{random.Value(), random.Value()};
         Vector3 ground = transform().position() + Vector3(share.x * terrain.size.x, 0, share.y * terrain.size.y);
         ground.y = terrain.SampleHeight(ground);
@@ -92,10 +93,9 @@ void Scatter::Submit(DrawList& list, const Prop& prop) {
         scale *= Vector3(girth, 1, girth);
     }
     const float phase = Repeat(Clock::time() * kind.swayRate, 1) * 2 * kPi - Dot(prop.position, kSwell);
-    list.AddModel(*kind.model, prop.radius,
-                  {.localToWorld = ComposeMatrix(prop.position, prop.rotation, scale),
-                   .tint = prop.tint,
-                   .flex = {phase, 1, 0}});
+    list.AddModel(
+        *kind.model, prop.radius,
+        {.localToWorld = ComposeMatrix(prop.position, prop.rotation, scale), .tint = prop.tint, .flex = {phase, 1, 0}});
 }
 
 }  // namespace reef

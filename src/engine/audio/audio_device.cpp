@@ -22,7 +22,8 @@ namespace reef {
 namespace {
 
 constexpr size_t kVoiceCount = 64;
-constexpr double kLongestKeptClip = 1.0;
+/// Seconds. A clip this long takes about a millisecond to make, which a frame can spare.
+constexpr double kLongestKeptClip = 0.6;
 /// A stream runs 8 chunks, or 0.37 s, ahead of the listener.
 constexpr size_t kChunkSize = 64 * kBlockSize;
 constexpr size_t kChunksAhead = 8;

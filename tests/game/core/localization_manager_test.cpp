@@ -1,10 +1,23 @@
 #include "game/core/localization/localization_manager.h"
 
 #include "engine/services/localization.h"
+#include "game/core/localization/language_selector_actions.h"
+#include "game/core/player_data/account_screens.h"
 #include "support/world_test.h"
 
 namespace reef {
 namespace {
+
+class RecordingScreens : public Entity, public AccountScreens {
+public:
+    std::string login, registration, password;
+
+    void ShowLoginStatus(const std::string& text) override { login = text; }
+    void ShowRegisterStatus(const std::string& text) override { registration = text; }
+    void ShowPasswordHint(const std::string& text) override { password = text; }
+    bool TakeIsNewUser() override { return false; }
+    void LeaderboardsPost() override {}
+};
 
 class LocalizationManagerTest : public WorldTest {};
 
@@ -33,6 +46,22 @@ TEST_F(LocalizationManagerTest, ALookUpFollowsTheLanguageAndMakesTheOneManager) 
     Make<LocalizationManager>();
     Step();
     EXPECT_THAT(FindComponents<LocalizationManager>(), testing::ElementsAre(manager));
+}
+
+TEST_F(LocalizationManagerTest, TheSelectorRewritesTheHintsInALanguageChosenJustAfterIt) {
+    for (const std::string& file : ListDataFiles("text")) ProvideDataFile(file, "{}");
+    ProvideDataFile("text/test", R"(
+      English: {type: TermTable, terms: {hint_loginMessage: Sign in, hint_registerMessage: Join, hint_passwordNormal: Key}}
+      Spanish: {type: TermTable, terms: {hint_loginMessage: Entra, hint_registerMessage: Únete, hint_passwordNormal: Clave}})");
+    RecordingScreens screens;
+    auto& actions = Make<LanguageSelectorActions>();
+    actions.userManager = screens;
+
+    actions.LocalizeHintText();
+    actions.LocalizeSlotsText();
+    Service<Localization>().SetLanguage("Spanish");
+    Step();
+    EXPECT_EQ(screens.login + " " + screens.registration + " " + screens.password, "Entra Únete Clave");
 }
 
 }  // namespace

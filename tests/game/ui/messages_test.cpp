@@ -1,5 +1,8 @@
 #include "engine/widgets/graphic_effects.h"
 #include "engine/widgets/text.h"
+#include "game/core/events/game_events.h"
+#include "game/core/state/game_manager.h"
+#include "game/ui/messages/credits_monitor.h"
 #include "game/ui/messages/fly_text.h"
 #include "game/ui/messages/notification_events.h"
 #include "game/ui/messages/on_screen_message.h"
@@ -91,6 +94,24 @@ TEST_F(MessagesTest, AFlyTextRisesInItsColourFacingAwayFromTheCameraAndIsGone) {
     EXPECT_NEAR(fly->textMesh->color.a, 0.1f, 0.03f);
     RunFor(0.15f);
     EXPECT_FALSE(fly);
+}
+
+TEST_F(MessagesTest, TheCreditsCounterPopsUpGainsCountedFromItsHighestMark) {
+    BuildMachine();
+    Make<GameManager>();
+    Build("[{name: Credits, components: {Text: , CreditsMonitor: {gainsFlyTextPrefab: templates/test_message}}}]");
+    const auto show = [&](GameState state, std::initializer_list<int> values) {
+        GameEvents::eventChangeGameState.Invoke(state);
+        for (const int value : values) On<CreditsMonitor>("Credits").UpdateDisplay(value);
+    };
+
+    show(GameState::RUNNING, {90, 100});
+    EXPECT_THAT(Shown(), IsEmpty());
+    show(GameState::PAUSED, {100, 100});
+    show(GameState::RUNNING, {80, 150, 2150});
+    show(GameState::GAMEOVER, {5000});
+    EXPECT_THAT(Shown(), ElementsAre("+100", "+50", "+2,000"));
+    EXPECT_EQ(On<Text>("Credits").text, "5,000");
 }
 
 TEST_F(MessagesTest, TheCreatorPlacesOutlinedMessagesWithinItsArea) {

@@ -4,16 +4,16 @@
 
 namespace reef {
 
+class AccountScreens;
 class GameManager;
 class PlayerManager;
-class UserManager;
 
 /// Writes anew, in a newly chosen language, the texts that code had put on the screen. Each operation takes effect
 /// a frame later, when the language has changed whichever listener of the selector came first.
 class LanguageSelectorActions : public Component {
 public:
     Ref<PlayerManager> playerManager;
-    Ref<UserManager> userManager;
+    Ref<AccountScreens> userManager;
     Ref<GameManager> gameManager;
 
     void LocalizeHintText() { StartRoutine(RefreshHints()); }
@@ -22,7 +22,7 @@ public:
     void LocalizeInventoryItemNameText() {}
     void LocalizeIAP() {}
 
-    DESCRIBE(LanguageSelectorActions, STATE(playerManager, userManager, gameManager),
+    DESCRIBE(LanguageSelectorActions, STATE(playerManager, gameManager),
              OPERATIONS(LocalizeHintText, LocalizeSlotsText, LocalizeInventoryItemNameText, LocalizeIAP))
 
 private:

@@ -4,12 +4,12 @@
 
 namespace reef {
 
+class AccountScreens;
 class AudioSource;
 class GameManager;
 class OSMMachine;
 class PlayerManager;
 class Text;
-class UserManager;
 
 /// Shows the player's credits on the label of its object, and pops up what is gained.
 class CreditsMonitor : public Component {
@@ -23,14 +23,14 @@ public:
     /// The credits at the last gain, from which the next one counts. Spending does not lower it.
     int lastValue = 0;
     Ref<PlayerManager> playerManager;
-    Ref<UserManager> userManager;
+    Ref<AccountScreens> userManager;
     Ref<GameManager> gameManager;
     Ref<OSMMachine> osmMachine;
 
     void UpdateDisplay(int value);
 
     DESCRIBE(CreditsMonitor, FIELDS(gainsFlyTextPrefab, audioSource, text, richText, lastValue),
-             STATE(playerManager, userManager, gameManager, osmMachine), OPERATIONS(UpdateDisplay))
+             STATE(playerManager, gameManager, osmMachine), OPERATIONS(UpdateDisplay))
 
 private:
     void Created() override;

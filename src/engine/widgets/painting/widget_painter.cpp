@@ -25,10 +25,10 @@ constexpr std::array<Vector2, 8> kOutlineDirections{{{kDiagonal, kDiagonal},
                                                      {0, 1},
                                                      {0, -1}}};
 
+float OpacityOf(const DisplayItem& item) { return item.alpha * item.graphic->color.a * item.graphic->tint().a; }
+
 bool IsSeen(const DisplayItem& item) {
-    const Graphic* graphic = item.graphic.Get();
-    return graphic && item.widget && graphic->isActiveAndEnabled() &&
-           item.alpha * graphic->color.a * graphic->tint().a >= kFaintestAlpha;
+    return item.graphic && item.widget && item.graphic->isActiveAndEnabled() && OpacityOf(item) >= kFaintestAlpha;
 }
 
 Rect BoundsOf(const GraphicMesh& mesh) {
@@ -132,8 +132,11 @@ void WidgetPainter::AddWithEffects(const DisplayItem& item, const Plane& plane) 
         AddMesh(item, plane, wholePixels, shadow->effectColor);
     }
     if (const Outline* outline = IfEnabled(parts.outline)) {
+        // The copies pile up, so they must fade faster than the graphic or it would darken as it goes.
+        const float opacity = Clamp01(OpacityOf(item));
+        const Color color = outline->effectColor.WithAlpha(outline->effectColor.a * opacity * opacity);
         for (const Vector2& direction : kOutlineDirections) {
-            AddMesh(item, plane, direction * outline->effectDistance, outline->effectColor);
+            AddMesh(item, plane, direction * outline->effectDistance, color);
         }
     }
     AddMesh(item, plane, {}, std::nullopt);
@@ -146,7 +149,8 @@ void WidgetPainter::AddMesh(const DisplayItem& item, const Plane& plane, Vector2
     for (const GraphicVertex& vertex : mesh.vertices) {
         const Color color = tint * (silhouette ? silhouette->WithAlpha(silhouette->a * vertex.color.a) : vertex.color);
         const float alpha = Clamp01(color.a) * item.alpha;
-        batch.Add({plane.At(vertex.position + shift), vertex.uv, (color * alpha).WithAlpha(graphic.additive ? 0 : alpha)});
+        batch.Add(
+            {plane.At(vertex.position + shift), vertex.uv, (color * alpha).WithAlpha(graphic.additive ? 0 : alpha)});
     }
 }
 

@@ -25,6 +25,11 @@ struct Display {
     void ActivateDisplay(int index) {
         if (index >= 0 && index < displayCount) activeDisplays.insert(index);
     }
+    /// The second one, where there is one, and then the first.
+    void ActivateBoth() {
+        ActivateDisplay(1);
+        ActivateDisplay(0);
+    }
 };
 
 }  // namespace reef

@@ -6,11 +6,7 @@ namespace reef {
 
 REGISTER(MultiDisplay)
 
-void MultiDisplay::InitializeMultiDisplay() {
-    auto& screen = Service<Display>();
-    if (screen.displayCount > 1) screen.ActivateDisplay(1);
-    screen.ActivateDisplay(0);
-}
+void MultiDisplay::InitializeMultiDisplay() { Service<Display>().ActivateBoth(); }
 
 void MultiDisplay::Started() {
     if (useMultipleDisplays) InitializeMultiDisplay();

@@ -19,6 +19,7 @@ class ToggleGroup;
 class PlayerManager : public Component {
 public:
     enum class GameCurrency { Credit = 1000, Penny = 100, Nickle = 20, Dime = 10, Quarter = 4, Dollar = 1 };
+    enum class CurrencyDenomination { One = 1, Five = 5, Ten = 10, Twenty = 20, Fifty = 50, OneHundred = 100 };
 
     bool dontDestroyOnLoad = true;
     GameCurrency currencyDenomination = GameCurrency::Credit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/rect_offset.h"
 #include "game/slots/symbols/symbol_map.h"
 
 namespace reef {
@@ -8,19 +9,10 @@ class CustomSlot;
 
 /// Sizes a machine's screen from the size of a symbol, and builds its rows, reels and holders from the skin.
 struct SlotLayouter {
-    struct Margins {
-        float left = 0;
-        float right = 0;
-        float top = 0;
-        float bottom = 0;
-
-        DESCRIBE(Margins, FIELDS(left, right, top, bottom))
-    };
-
     Ref<CustomSlot> slot;
     Vector2 sizeSymbol{150, 150};
     Vector2 spacingSymbol;
-    Margins paddingMainScreen;
+    RectOffset paddingMainScreen;
     bool linkLineManagerTransformToMainScreen = true;
     /// What the reels hold when they are first built. Without any, strips are drawn from the symbols' weights.
     std::vector<Strip> strips;

@@ -55,7 +55,8 @@ public:
              FIELDS(slot, payLines, isWayGame, gradientColor, drawGizmo, autoNameGameobject, autoSetTextNumber,
                     incrementTextNumber, gizmoColor),
              STATE(lines, currentIndex), PROPERTIES(activeLines),
-             OPERATIONS(SwitchLine, EnableAllLines, DisableAllLines, EnableNextLine, DisableCurrentLine))
+             OPERATIONS(SwitchLine, SwitchAllLines, EnableAllLines, DisableAllLines, EnableNextLine,
+                        DisableCurrentLine))
 
 private:
     void CreateMissingLines();

@@ -1,0 +1,23 @@
+#include "game/slots/betting/add_credits.h"
+
+#include "engine/widgets/text.h"
+#include "game/core/player_data/player_info.h"
+
+namespace reef {
+
+REGISTER(AddCredits)
+
+void AddCredits::Created() { playerManager = FindComponent<PlayerManager>(); }
+
+void AddCredits::Started() { buttonText = GetComponentInChildren<Text>(); }
+
+void AddCredits::Update() {
+    const bool hasCredits = playerManager->currentCredits() > 0;
+    if (addMoneyText) addMoneyText->SetActive(!hasCredits);
+    if (selectGameText) selectGameText->SetActive(hasCredits);
+    buttonText->text = fmt::format("Add ${}", static_cast<int>(denomination));
+}
+
+void AddCredits::InsertCredits() { playerManager->playerInfo->AddCredits(static_cast<int>(denomination)); }
+
+}  // namespace reef

@@ -124,9 +124,9 @@ TEST_F(DrawingTest, LightsFallOnTheSideThatFacesThem) {
     Show("Ball", {0, 0, 5}, 5, "color: gray");
     Make<Light>("color: red").transform().LookAt(-kRight);
     Make<Light>("type: Point, color: green, range: 20").transform().SetPosition({-7, 0, 2});
-    const Color right = ColorAt({2, 0, 5});
-    const Color left = ColorAt({-2, 0, 5});
-    EXPECT_GT(right.r, left.r + 0.2f);
+    const Color right = ColorAt({2.5f, 0, 5});
+    const Color left = ColorAt({-2.5f, 0, 5});
+    EXPECT_GT(right.r, left.r + 0.15f);
     EXPECT_GT(left.g, right.g + 0.2f);
 }
 

@@ -69,7 +69,7 @@ vec3 Light(vec3 world, vec3 facing, vec3 direction) {
     vec3 light = mix(ambientFromBelow, ambientFromAbove, facing.y * 0.5 + 0.5);
 #if !GROUND
     // A fill from the camera keeps colours bright against the sun.
-    light += sunlight * Saturate(-dot(facing, direction)) * 0.42 * Saturate(1.0 - dot(facing, toSun));
+    light += sunlight * Saturate(-dot(facing, direction)) * 0.32 * Saturate(1.0 - dot(facing, toSun));
 #endif
     light += sunlight * Saturate(dot(facing, toSun) * 0.85 + 0.15);
     for (int i = 0; i < 2; ++i) {

@@ -90,6 +90,8 @@ void TarvoCombatant::GoFor(TarvoActor& enemy) {
 Routine TarvoCombatant::AlertNearbyAlliesToTarget(TargetInfo target) {
     co_await NextFrame();
     if (!actor || !actor->sensors || !actor->factions || actor->socialRange <= 0) co_return;
+    // The caller hears its own call, and would take a dead target back each time that it has dropped it.
+    if (!target.actor || target.actor->isDead()) co_return;
 
     const auto nearby = Physics::OverlapSphere(transform().position(), static_cast<float>(actor->socialRange),
                                                actor->sensors->actorLayers, Triggers::Ignore);

@@ -84,7 +84,8 @@ TEST_F(PlayersTest, AOneShotIsShapedByItsReferenceAndRemovedAfterItEnds) {
 }
 
 TEST_F(PlayersTest, LoopingPlayersMoveOnJustBeforeTheEnd) {
-    const auto list = Player<AudioClipPlayer>("audioClips: [sounds/test#A, sounds/test#B]", "playOnStart: true, loop: true");
+    const auto list =
+        Player<AudioClipPlayer>("audioClips: [sounds/test#A, sounds/test#B]", "playOnStart: true, loop: true");
     const auto plain = Player<AudioSourcePlayer>("", "clip: sounds/test#A, playOnStart: true, loop: true");
     const auto first = list->audioSource->clip;
     EXPECT_NE(list->GetRandomAudioClip(), first);
@@ -122,8 +123,9 @@ TEST_F(PlayersTest, TheSmallerRankSurvivesAndANewcomerLosesATie) {
 }
 
 TEST_F(PlayersTest, TheFirstBoardPlaysItsChildrenByName) {
-    Build("[{name: Board, components: {AudioBoard: }, children: [{name: Mute}, "
-          "{name: Ding, components: {AudioSource: {clip: sounds/test#A}}}]}]");
+    Build(
+        "[{name: Board, components: {AudioBoard: }, children: [{name: Mute}, "
+        "{name: Ding, components: {AudioSource: {clip: sounds/test#A}}}]}]");
     const Ref<AudioBoard> second = Make<AudioBoard>();
     Step();
     EXPECT_FALSE(second);
@@ -202,9 +204,15 @@ TEST_F(PlayersTest, ZoneMusicFollowsItsZoneAndThePlayersFate) {
 }
 
 TEST_F(PlayersTest, ASnapshotTransitionWaitsFadesAndThenMakesItsCalls) {
-    const auto music = Music();
-    Build(R"([{name: Fade, components: {AudioSnapshotTransition: {fadeSnapshot: sounds/mixer#FadedOut,
-               postTransitionActions: [{targetBehavior: BGMPlayer:BackgroundMusic, callbackMethod: StopPlaying}]}}}])");
+    const auto music = Build(R"(
+      - name: Music
+        components:
+          AudioSource:
+          BackgroundMusic: {audioSource: ., musicTracks: sounds/test#Two}
+          AudioSnapshotTransition:
+            fadeSnapshot: sounds/mixer#FadedOut
+            postTransitionActions: [{targetBehavior: .:BackgroundMusic, callbackMethod: StopPlaying}])")
+                           .GetComponent<BackgroundMusic>();
     const auto master = LoadAsset<AudioMixerGroup>("sounds/mixer#Master");
     RunFor(0.9f);
     EXPECT_EQ(master->gain(), 1);

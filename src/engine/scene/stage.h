@@ -35,6 +35,7 @@ public:
 
     void StartNewcomers();
     void Run(Hook hook);
+    std::size_t visitsPerFrame() const { return hooked[0].size() + hooked[1].size() + hooked[2].size(); }
 
     void Doom(SceneEntity& target);
     void DestroyNow(SceneEntity& target);

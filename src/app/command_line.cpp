@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/format.h"
-#include "engine/base/version.h"
+#include "game/core/version.h"
 
 namespace reef {
 namespace {
@@ -25,7 +25,7 @@ void ReadSize(const std::string& text, GameOptions& options) {
 }
 
 void AddGameOptions(CLI::App& parser, GameOptions& options) {
-    parser.set_version_flag("--version", std::string(ApplicationVersion()));
+    parser.set_version_flag("--version", std::string(kApplicationVersion));
     parser.add_option("--scene", options.scene, "Start in this scene, or in a .yaml scene file")->type_name("NAME");
     parser
         .add_option_function<std::string>(

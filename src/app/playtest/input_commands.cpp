@@ -42,6 +42,8 @@ private:
 };
 
 Vector2 AwaitClickPoint(Runner& runner, const std::string& word, double seconds = kPatience) {
+    // What the last step has shown or hidden is laid out only by a frame.
+    runner.RunFrame();
     Vector2 point;
     runner.RunUntil([&] { point = ClickPoint(Unquote(word)); }, seconds);
     return point;

@@ -1,0 +1,7 @@
+#include "game/player/input/look_pads.h"
+
+namespace reef {
+
+REGISTER(LookPad, LookPadUp, LookPadDown, LookPadLeft, LookPadRight)
+
+}  // namespace reef

@@ -90,6 +90,8 @@ void Call(Runner&, Words arguments) {
 
 void Allow(Runner& runner, Words arguments) { runner.Allow(Unquote(arguments[0])); }
 
+void StartIn(Runner& runner, Words arguments) { runner.StartIn(Unquote(arguments[0])); }
+
 void Shot(Runner& runner, Words arguments) {
     const std::filesystem::path file = runner.options().shotsFolder / (Unquote(arguments[0]) + ".png");
     std::filesystem::create_directories(file.parent_path());
@@ -112,6 +114,7 @@ constexpr Command kCommands[] = {
     {"set", "Type.field VALUE", 2, kAny, Set},
     {"call", "Type.Operation [ARGUMENTS]", 1, kAny, Call},
     {"allow", "\"TEXT\"", 1, 1, Allow, Command::When::BeforeLaunch},
+    {"start", "SCENE", 1, 1, StartIn, Command::When::BeforeLaunch},
     {"shot", "NAME", 1, 1, Shot},
     {"restart", "", 0, 0, Restart},
     {"click", "\"OBJECT\" [within SECONDS]", 1, 3, Click},

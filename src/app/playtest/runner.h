@@ -33,6 +33,8 @@ public:
     /// Runs a frame, and more until the game has seen all the input that was pushed.
     void DeliverInput();
 
+    /// From the next launch on.
+    void StartIn(std::string scene) { options_.game.scene = std::move(scene); }
     void Allow(std::string text) { allowedErrors.push_back(std::move(text)); }
     /// Whether a line of the log, of any level, has contained this text.
     bool HasLogged(std::string_view text) const;

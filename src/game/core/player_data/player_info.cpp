@@ -198,11 +198,7 @@ void PlayerInfo::Send(const std::shared_ptr<User>& owner) {
     RemoveLegacyKeys(owner->customData);
     lastSaveResult.clear();
     lastSaveSuccess = -1;
-    newestSave = owner->customData;
-
-    owner->Update({this, [this, owner, serial = ++savesBegun](bool success, const std::string& error) {
-                       // The reply has just replaced the table with one that a newer save has overtaken.
-                       if (serial != savesBegun && owner == ValtorManager::localUser()) owner->customData = newestSave;
+    owner->Update({this, [this](bool success, const std::string& error) {
                        lastSaveResult = success ? "user.Update SUCCESS!" : "user.Update FAILED: " + error;
                        lastSaveSuccess = success ? 1 : 0;
                    }});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/services/json.h"
 #include "game/core/player_data/device_settings.h"
 #include "game/online/client/release_info.h"
 
@@ -9,6 +8,7 @@ namespace reef {
 class AccountScreens;
 class ActorCharacterData;
 class CustomSlot;
+class Json;
 class PlayerManager;
 class TarvoActor;
 class User;
@@ -133,8 +133,6 @@ private:
     Ref<PlayerManager> playerManager;
     /// From registration to the first load.
     bool isNewUser = false;
-    int savesBegun = 0;
-    Json newestSave;
 };
 
 }  // namespace reef

@@ -11,6 +11,7 @@
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/state/game_manager.h"
+#include "game/player/shark/player_controller.h"
 #include "game/slots/lines/line_manager.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
@@ -50,7 +51,7 @@ void PlayerManager::OnGameOver() {
 
 Routine PlayerManager::EnablePlayerAfter(float delay, bool enable) {
     co_await Seconds(delay);
-    playerController.As<Component>()->SetEnabled(enable);
+    playerController->SetEnabled(enable);
 }
 
 void PlayerManager::CacheBet(Ref<ToggleGroup> group) {

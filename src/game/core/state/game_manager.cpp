@@ -9,6 +9,7 @@
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/state/game_objective.h"
+#include "game/player/shark/player_controller.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
 
@@ -26,6 +27,7 @@ void GameManager::Created() {
     ActorEvents::eventActorKilled.AddListener(this, &GameManager::OnActorKilled);
 
     playerManager = FindComponent<PlayerManager>();
+    playerControler = FindComponent<PlayerController>();
     slotsGame = FindComponent<BaseSlotGameUI>();
 }
 

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/physics/rigidbody.h"
+
+namespace reef {
+
+class AutoTarget;
+class Camera;
+class ParticleSystem;
+class Stat_Energy;
+class TarvoActor;
+class ThirdPersonRPGCamera;
+
+/// What moves a character and deals its blows.
+class ICharacterController {
+public:
+    virtual Ref<TarvoActor> actor() const = 0;
+    virtual float currentSpeed() const = 0;
+    virtual bool gravity() const = 0;
+    virtual void DealDamage(Ref<TarvoActor> victim, float multiplier) = 0;
+
+protected:
+    ~ICharacterController() = default;
+};
+
+/// Steers and thrusts the shark by the player's input, lets it fall back after a breach, and bites what its
+/// `AutoTarget` holds. Thrust and yaw are counted per frame.
+class CharacterController : public Component, public ICharacterController {
+public:
+    // At the start these multiply `baseSpeed` and the two sensitivities, on every platform.
+    float mobileSpeedMultiplier = 2;
+    /// Also the steepest pitch that the stick asks for, in right angles.
+    float mobileVAxisMultiplier = 2;
+    /// Times `turnSpeed`, also the degrees of yaw in a frame.
+    float mobileHAxisMultiplier = 2;
+
+    float baseSpeed = 3.5f;
+    /// The share of the thrust that it gets while the attack button is not held.
+    float autoZMovement = 0.2f;
+    ForceMode forceMode = ForceMode::Acceleration;
+    /// Thrust for each unit of `currentSpeed`.
+    float forceMultiplier = 5;
+    float velocityMagnitudeMultiplier = 0.25f;
+    /// The top speed, in units of `baseSpeed`.
+    float velocityCap = 0.2f;
+    float turnSpeed = 0.5f;
+    float acceleration = 50;
+    /// What a boost multiplies the thrust by.
+    float shiftAcceleration = 1.75f;
+    /// Seconds in a state tagged "Interact" before a bite does harm.
+    float biteCooldown = 0.3335f;
+    RangedFloat damageRange{5, 15};
+    float attackSpeedMultiplier = 3;
+    float feedCamAngle = 95;
+    float feedCamSpeed = 10;
+    /// The share of the turn toward a confirmed target that is made in a second.
+    float attackTurnSpeed = 6;
+    /// A pitch, 0 to 360, is taken when it is above `min` or below `max`: [300, 60] keeps it within 60 of level.
+    RangedFloat verticalAngleLimits{0, 90};
+    float horizontalSensitivity = 1;
+    /// Times `turnSpeed`, the degrees of pitch in a second.
+    float verticalSensitivity = 1;
+    float attackSprintTime = 3;
+    /// From the attack trigger.
+    float maxBiteDistance = 0.1f;
+    float seaLevel = 249.95f;
+    float waterDrag = 5;
+    float surfaceDrag = 0.1f;
+    /// This and `autoTarget` are its own object's, when left empty.
+    Ref<Rigidbody> rigidbody;
+    Ref<AutoTarget> autoTarget;
+
+    bool isAttacking = false;
+    /// While it boosts or chases with empty jaws.
+    bool consumeEnergy = false;
+    float baseTurnSpeed = 0;
+    float attackDelayTimer = 0;
+    Ref<Camera> mainCamera;
+    Ref<TarvoActor> activeTarget;
+    Ref<ThirdPersonRPGCamera> playerCamera;
+    float defaultCameraSmoothing = kPi;
+    std::vector<Ref<ParticleSystem>> bloodStreams;
+    Ref<Stat_Energy> energyStat;
+
+    Ref<TarvoActor> actor() const override { return actor_; }
+    float currentSpeed() const override { return currentSpeed_; }
+    /// Whether it falls at any depth.
+    bool gravity() const override { return gravity_; }
+    void SetGravity(bool falls) { gravity_ = falls; }
+
+    void DealDamage(Ref<TarvoActor> victim, float multiplier) override;
+    /// For this frame, if the shark has the energy.
+    void SpeedBoost(float multiplier);
+    void EnableBloodStreams(bool value);
+    /// Has the camera stay behind the shark again, after a moment.
+    Routine LockCamera();
+    /// Leaves for the main menu once the shark's body has lain for its time.
+    Routine ResetScene();
+
+    DESCRIBE(CharacterController,
+             FIELDS(mobileSpeedMultiplier, mobileVAxisMultiplier, mobileHAxisMultiplier, baseSpeed, autoZMovement,
+                    forceMode, forceMultiplier, velocityMagnitudeMultiplier, velocityCap, turnSpeed, acceleration,
+                    shiftAcceleration, biteCooldown, damageRange, attackSpeedMultiplier, feedCamAngle, feedCamSpeed,
+                    attackTurnSpeed, verticalAngleLimits, horizontalSensitivity, verticalSensitivity, attackSprintTime,
+                    maxBiteDistance, seaLevel, waterDrag, surfaceDrag, rigidbody, autoTarget),
+             STATE(consumeEnergy, attackDelayTimer), PROPERTIES(actor, currentSpeed, gravity),
+             OPERATIONS(SetGravity, DealDamage, SpeedBoost, EnableBloodStreams, LockCamera, ResetScene))
+
+private:
+    void Created() override;
+    void Started() override;
+    void Update() override;
+
+    void Move();
+    void Fall();
+    void Swim();
+    void Steer(float pitchRate);
+    void AnswerAttackButton();
+    void Attack();
+    void TurnToTarget();
+    void Bite();
+    void Animate(std::string_view parameter, float value) const;
+    bool isUnderWater() const { return transform().position().y < seaLevel; }
+    bool isChasing() const;
+
+    void OnActorKilled(Ref<TarvoActor> victim);
+    void OnRespawn(int instanceID);
+
+    Ref<TarvoActor> actor_;
+    float currentSpeed_ = 0;
+    bool gravity_ = false;
+    /// `autoZMovement` as it was before death.
+    float livingZMovement = 0;
+    Task cameraLock;
+};
+
+}  // namespace reef

@@ -59,6 +59,8 @@ std::string LocalizationManager::ToTitleCase(std::string_view value, bool ignore
     return Join(words, " ");
 }
 
+std::string LocalizationManager::ToUpperCase(std::string_view value) { return InCase(value, true); }
+
 void LocalizationManager::Created() {
     if (instance && instance != this) {
         Destroy(gameObject());

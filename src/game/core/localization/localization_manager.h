@@ -18,6 +18,8 @@ public:
     /// Leaves alone words of up to three characters, in square brackets or in capitals, and with `ignoreAllCaps`
     /// every word.
     static std::string ToTitleCase(std::string_view value, bool ignoreAllCaps);
+    /// Accented letters too.
+    static std::string ToUpperCase(std::string_view value);
 
     DESCRIBE(LocalizationManager)
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+class Button;
+class InputField;
+class Text;
+
+/// Checks the registration form as it is typed, and marks its fields up to the first that fails.
+class UserRegistrationValidator : public Component {
+public:
+    Ref<Text> statusText;
+    Ref<InputField> usernameInput;
+    /// In characters, as is `minPasswordLength`.
+    unsigned minUsernameLength = 3;
+    Ref<InputField> passwordInput;
+    Ref<InputField> confirmPasswordInput;
+    unsigned minPasswordLength = 4;
+    Ref<InputField> emailInput;
+    Ref<Button> submitButton;
+    Color passColor{0.5f, 1, 0.5f, 1};
+    Color failColor{1, 0.5f, 0.5f, 1};
+
+    static bool IsValidEmail(std::string_view text);
+
+    void OnValueChanged();
+    bool ValidateFields();
+    void SetStatusText(const std::string& text);
+
+    DESCRIBE(UserRegistrationValidator,
+             FIELDS(statusText, usernameInput, minUsernameLength, passwordInput, confirmPasswordInput,
+                    minPasswordLength, emailInput, submitButton, passColor, failColor),
+             OPERATIONS(OnValueChanged, ValidateFields, SetStatusText))
+
+private:
+    /// Returns `passes`.
+    bool Mark(InputField& input, bool passes, std::string_view failureTerm);
+};
+
+/// Locks the button on its object while an input is blank, or the validator beside it is not satisfied.
+class FormSubmitButton : public Component {
+public:
+    std::vector<Ref<InputField>> inputs;
+
+    void OnValueChanged();
+    bool ValidateFormInput();
+
+    DESCRIBE(FormSubmitButton, FIELDS(inputs), OPERATIONS(OnValueChanged, ValidateFormInput))
+};
+
+}  // namespace reef

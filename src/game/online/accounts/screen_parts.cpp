@@ -1,0 +1,26 @@
+#include "game/online/accounts/screen_parts.h"
+
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
+
+namespace reef {
+
+void ShowLiterally(Ref<Text> label, std::string text) {
+    if (!label) return;
+    label->richText = false;
+    label->text = std::move(text);
+}
+
+std::string TextOf(Ref<InputField> input) { return input ? input->text : ""; }
+
+void Fill(Ref<InputField> input, std::string text) {
+    if (input) input->SetText(std::move(text));
+}
+
+void SetShown(Ref<SceneEntity> part, bool isShown) {
+    if (part) part->gameObject().SetActive(isShown);
+}
+
+bool IsShown(Ref<SceneEntity> part) { return part && part->gameObject().activeSelf(); }
+
+}  // namespace reef

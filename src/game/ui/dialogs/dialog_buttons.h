@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+/// A notice with a fixed text, for a button to show.
+class BasicMessageDialog : public Component {
+public:
+    std::string messageText;
+    int fontSize = 42;
+
+    void ShowMessage();
+
+    DESCRIBE(BasicMessageDialog, FIELDS(messageText, fontSize), OPERATIONS(ShowMessage))
+};
+
+/// Has the button on its object ask, sign out and quit.
+class QuitGameButton : public Component {
+public:
+    int messageFontSize = 64;
+
+    void OnButtonClick();
+
+    DESCRIBE(QuitGameButton, FIELDS(messageFontSize), OPERATIONS(OnButtonClick))
+
+private:
+    void Created() override;
+
+    Routine ConfirmAndQuit();
+
+    Task asking;
+};
+
+}  // namespace reef

@@ -23,7 +23,7 @@ namespace {
 struct Options {
     std::string file;
     std::optional<std::int64_t> spins;
-    std::uint64_t seed = 1;
+    std::int64_t seed = 1;
     bool generate = false;
 };
 
@@ -70,7 +70,7 @@ void PrintReport(CustomSlot& slot, Ref<CustomSlot> bonusSlot) {
 }
 
 void Run(const Options& options) {
-    const World world({.seed = options.seed});
+    const World world({.seed = static_cast<std::uint64_t>(options.seed)});
     const GameObject& casino = DormantCopy(LoadCasino(options.file));
     const Ref<Quenry> controller = casino.GetComponentInChildren<Quenry>(Inactive::Include);
     const Ref<CustomSlot> slot =
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     auto* spins =
         app.add_option("--spins", options.spins, "How many spins to play; the machine's own setting by default")
             ->check(CLI::Range(std::int64_t{1}, kMostSpins));
-    app.add_option("--seed", options.seed, "The seed of all chance")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "The seed of all chance")->check(CLI::Range(std::int64_t{0}, INT64_MAX));
     app.add_flag("--generate", options.generate, "Print new strips as YAML instead")->excludes(spins);
     CLI11_PARSE(app, argc, argv);
 

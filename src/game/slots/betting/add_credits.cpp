@@ -12,7 +12,7 @@ void AddCredits::Created() { playerManager = FindComponent<PlayerManager>(); }
 void AddCredits::Started() { buttonText = GetComponentInChildren<Text>(); }
 
 void AddCredits::Update() {
-    const bool hasCredits = playerManager->currentCredits() > 0;
+    const bool hasCredits = playerManager && playerManager->currentCredits() > 0;
     if (addMoneyText) addMoneyText->SetActive(!hasCredits);
     if (selectGameText) selectGameText->SetActive(hasCredits);
     buttonText->text = fmt::format("Add ${}", static_cast<int>(denomination));

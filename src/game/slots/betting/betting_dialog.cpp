@@ -14,6 +14,7 @@ REGISTER(BettingDialog, BetWatcher, BettingPlayButton)
 void BettingDialog::Created() { playerManager = FindComponent<PlayerManager>(); }
 
 void BettingDialog::Enabled() {
+    if (!playerManager) return;
     const PlayerInfo& player = *playerManager->playerInfo;
     SelectBet(player.betAmountIndex);
     paylinesDropdown->SetValue(player.payLinesIndex);

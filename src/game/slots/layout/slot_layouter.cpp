@@ -37,6 +37,7 @@ void SlotLayouter::SetActiveLayout() const {
 }
 
 void SlotLayouter::Build() const {
+    if (!slot->skin->defaultSymbol) throw std::invalid_argument("the machine's skin has no default symbol");
     if (!CanFillColumns()) throw std::invalid_argument("a strip must be at least as long as a reel's column");
     for (const Strip& strip : strips) {
         if (std::ssize(strip) == slot->config.reel.symbolsPerReel) continue;

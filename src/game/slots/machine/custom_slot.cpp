@@ -192,8 +192,8 @@ void CustomSlot::StartReel() {
 
 void CustomSlot::QueueReelStarts(int first, int end, float gap) {
     const Sequence cascade = MakeSequence(this);
-    for (int i = first; i < end; ++i) cascade.Append(Util::Tween(*this, gap, [reel = reels[i]] { reel->Spin(); }));
-    cascade.Append(Util::Tween(*this, currentMode().reelAccelerateTime, [this] { SwitchState(State::Spinning); }));
+    for (int i = first; i < end; ++i) Extension::Append(cascade, *this, gap, [reel = reels[i]] { reel->Spin(); });
+    Extension::Append(cascade, *this, currentMode().reelAccelerateTime, [this] { SwitchState(State::Spinning); });
     AddEvent(cascade);
 }
 

@@ -73,7 +73,7 @@ Sequence CustomSlot::DisplayHitEffect(HitInfo& info) {
     });
 
     const auto* effect = effects.GetHitEffect(info);
-    if (!effect) return info.sequence.Append(Util::Tween(*this, kPlainHitTime));
+    if (!effect) return Extension::Append(info.sequence, *this, kPlainHitTime);
 
     JoinSymbolEffects(info.sequence, *effect, info);
     if (info.line) info.sequence.Join(effects.lineHitEffect.Play(*info.line, effect->duration));

@@ -22,7 +22,7 @@ Tween Util::Tween(Component& owner, float duration, reef::Tween::Callback onStar
 
 Sequence Util::Sequence(Component& owner, float duration, reef::Tween::Callback onStart,
                         reef::Tween::Callback onComplete) {
-    return MakeSequence(&owner).Join(Tween(owner, duration, std::move(onStart), std::move(onComplete)));
+    return Extension::Join(MakeSequence(&owner), owner, duration, std::move(onStart), std::move(onComplete));
 }
 
 std::optional<std::vector<int>> Util::StringToInts(std::string_view text) {

@@ -54,4 +54,16 @@ struct Util {
     }
 };
 
+/// Adds a step such as `Util::Tween` makes to a sequence: after its content, or together with it.
+struct Extension {
+    static Sequence Append(const Sequence& sequence, Component& owner, float duration, Tween::Callback onStart = {},
+                           Tween::Callback onComplete = {}) {
+        return sequence.Append(Util::Tween(owner, duration, std::move(onStart), std::move(onComplete)));
+    }
+    static Sequence Join(const Sequence& sequence, Component& owner, float duration, Tween::Callback onStart = {},
+                         Tween::Callback onComplete = {}) {
+        return sequence.Join(Util::Tween(owner, duration, std::move(onStart), std::move(onComplete)));
+    }
+};
+
 }  // namespace reef

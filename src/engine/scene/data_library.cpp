@@ -72,7 +72,7 @@ NodePtr DataLibrary::ThemeValue(std::string_view name) {
 }
 
 std::shared_ptr<Asset> DataLibrary::Definition(std::string_view reference) {
-    const std::shared_ptr<Asset> asset = Cached(definitions, reference, [&](std::shared_ptr<Asset>& made) {
+    std::shared_ptr<Asset> asset = Cached(definitions, reference, [&](std::shared_ptr<Asset>& made) {
         const std::size_t mark = reference.find('#');
         if (mark == std::string_view::npos) throw DataError(fmt::format("{} is not of the form file#Entry", reference));
         const std::string_view name = reference.substr(mark + 1);

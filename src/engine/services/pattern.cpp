@@ -15,7 +15,7 @@ constexpr std::uint32_t kMaxHeapKibibytes = 4096;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-PCRE2_SPTR Bytes(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
+PCRE2_SPTR CodeUnits(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ Pattern::Pattern(std::string_view expression, Case letterCase) {
     int error = 0;
     PCRE2_SIZE offset = 0;
     auto result = std::make_shared<Compiled>();
-    result->code.reset(pcre2_compile(Bytes(expression), expression.size(), options, &error, &offset, nullptr));
+    result->code.reset(pcre2_compile(CodeUnits(expression), expression.size(), options, &error, &offset, nullptr));
     if (!result->code) throw std::invalid_argument(fmt::format("The pattern {} is faulty at {}", expression, offset));
 
     pcre2_set_match_limit(result->limits.get(), kMaxSteps);
@@ -40,7 +40,7 @@ Pattern::Pattern(std::string_view expression, Case letterCase) {
 std::optional<Pattern::Match> Pattern::Find(std::string_view text) const {
     const Owned<pcre2_match_data> data(pcre2_match_data_create_from_pattern(compiled->code.get(), nullptr),
                                        pcre2_match_data_free);
-    if (pcre2_match(compiled->code.get(), Bytes(text), text.size(), 0, 0, data.get(), compiled->limits.get()) < 0) {
+    if (pcre2_match(compiled->code.get(), CodeUnits(text), text.size(), 0, 0, data.get(), compiled->limits.get()) < 0) {
         return std::nullopt;
     }
     const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(data.get());

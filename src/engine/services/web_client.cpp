@@ -12,7 +12,7 @@
 namespace reef {
 namespace {
 
-constexpr auto kLongestExit = std::chrono::seconds(2);
+constexpr auto kLongestDrain = std::chrono::seconds(2);
 constexpr int kWaitMilliseconds = 50;
 constexpr long kMaxRedirects = 5;
 constexpr char kWebProtocols[] = "http,https";
@@ -104,7 +104,7 @@ WebClient::WebClient() : waitsForLoopback(World::Current().options().determinist
 }
 
 WebClient::~WebClient() {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestExit;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestDrain;
     while (!transfers.empty() && std::chrono::steady_clock::now() < deadline) Advance(kWaitMilliseconds);
     transfers.clear();
     curl_multi_cleanup(multi);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFirstSide = 512;
 constexpr int kLargestSide = 2048;
-constexpr int kChannels = 4;
+constexpr int kAtlasChannels = 4;
 constexpr int kGap = 1;  // Keeps filtering from reaching the next glyph.
 
 // Larger letters are stretched, so that a banner cannot fill the atlas by itself.
@@ -84,10 +84,10 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 
     const Entry entry{shelf->used, shelf->y, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
     shelf->used += bitmap.width + kGap;
-    const int rowBytes = bitmap.width * kChannels;
+    const int rowBytes = bitmap.width * kAtlasChannels;
     for (int row = 0; row < bitmap.height; ++row) {
         std::copy_n(&bitmap.pixels[row * rowBytes], rowBytes,
-                    &pixels_[((entry.y + row) * side_ + entry.x) * kChannels]);
+                    &pixels_[((entry.y + row) * side_ + entry.x) * kAtlasChannels]);
     }
     changed.first = changed.end == 0 ? entry.y : std::min(changed.first, entry.y);
     changed.end = std::max(changed.end, entry.y + entry.height);
@@ -107,8 +107,8 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfWithRoom(int width, int height) {
 void GlyphAtlas::StartAfresh() {
     side_ = std::clamp(side_ * 2, kFirstSide, kLargestSide);
     // Clear texels are white like the letters, so that filtering does not darken their edges.
-    pixels_.assign(static_cast<std::size_t>(side_) * side_ * kChannels, 0xFF);
-    for (std::size_t alpha = kChannels - 1; alpha < pixels_.size(); alpha += kChannels) pixels_[alpha] = 0;
+    pixels_.assign(static_cast<std::size_t>(side_) * side_ * kAtlasChannels, 0xFF);
+    for (std::size_t alpha = kAtlasChannels - 1; alpha < pixels_.size(); alpha += kAtlasChannels) pixels_[alpha] = 0;
     shelves.clear();
     entries.clear();
     changed = {0, side_};

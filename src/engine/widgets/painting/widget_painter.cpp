@@ -12,7 +12,7 @@
 namespace reef {
 namespace {
 
-constexpr int kChannels = 4;
+constexpr int kBytesPerPixel = 4;
 constexpr float kFaintestAlpha = 1.0f / 255;
 
 constexpr float kDiagonal = 0.7071f;
@@ -50,7 +50,7 @@ WidgetPainter::Plane WidgetPainter::Plane::Of(const Transform& transform) {
 
 WidgetPainter::WidgetPainter(const DisplayList& onScreen, const DisplayList& inWorld)
     : onScreen(onScreen), inWorld(inWorld) {
-    plain.SetPixels(1, 1, std::array<std::uint8_t, kChannels>{255, 255, 255, 255});
+    plain.SetPixels(1, 1, std::array<std::uint8_t, kBytesPerPixel>{255, 255, 255, 255});
 }
 
 template <class AddAll>
@@ -166,9 +166,9 @@ void WidgetPainter::MirrorGlyphAtlas() {
     if (first == end) return;
 
     const int side = atlas.side();
-    const auto rows = atlas.pixels().subspan(first * side * kChannels, (end - first) * side * kChannels);
+    const auto rows = atlas.pixels().subspan(first * side * kBytesPerPixel, (end - first) * side * kBytesPerPixel);
     changedGlyphRows.assign(rows.begin(), rows.end());
-    for (std::size_t at = 0; at < rows.size(); at += kChannels) {
+    for (std::size_t at = 0; at < rows.size(); at += kBytesPerPixel) {
         for (const int channel : {0, 1, 2}) changedGlyphRows[at + channel] = rows[at + channel] * rows[at + 3] / 255;
     }
     if (glyphs.width == side) return glyphs.SetRegion(0, first, side, end - first, changedGlyphRows);

@@ -24,7 +24,7 @@ REGISTER(PlayerInfo)
 namespace {
 
 constexpr std::string_view kPayLinesKey = "shark_payLinesIndex";
-constexpr std::string_view kBetKey = "shark_betAmountIndex";
+constexpr std::string_view kBetIndexKey = "shark_betAmountIndex";
 constexpr std::string_view kReviewKey = "shark_hasOptedToReview";
 constexpr std::string_view kNoFeedbackKey = "shark_hasOptedOutOfFeedback";
 constexpr std::string_view kFeedbackDateKey = "shark_dateOfLastFeedBackOption";
@@ -124,7 +124,7 @@ void PlayerInfo::ReadAccount(const Json& data) {
     playerManager->rewardsOptInStatus = optIn < 0 ? -1 : optIn == 1 ? 1 : 0;
 
     payLinesIndex = PositiveOr(StoredNumber(data, kPayLinesKey).value_or(0), kDefaultPayLinesIndex);
-    betAmountIndex = PositiveOr(StoredNumber(data, kBetKey).value_or(0), kDefaultBetIndex);
+    betAmountIndex = PositiveOr(StoredNumber(data, kBetIndexKey).value_or(0), kDefaultBetIndex);
     hasOptedToReview = StoredNumber(data, kReviewKey) == 1;
     hasOptedOutOfFeedback = StoredNumber(data, kNoFeedbackKey) == 1;
     dateOfLastFeedBackOption = data[kFeedbackDateKey].ToText();
@@ -148,7 +148,7 @@ bool PlayerInfo::SavePlayerData() {
     data.Set(kCreditsKey, credits);
     data.Set(kRewardsOptInKey, playerManager->rewardsOptInStatus);
     data.Set(kPayLinesKey, PositiveOr(payLinesIndex, kDefaultPayLinesIndex));
-    data.Set(kBetKey, PositiveOr(betAmountIndex, kDefaultBetIndex));
+    data.Set(kBetIndexKey, PositiveOr(betAmountIndex, kDefaultBetIndex));
     SaveUser();
     return true;
 }

@@ -5,13 +5,13 @@
 namespace reef {
 namespace {
 
-constexpr char kScript[] = "mail.php";
+constexpr char kMailScript[] = "mail.php";
 constexpr std::int64_t kAllMail = -1;
 
 template <class Recipient>
 void SendTo(const char* field, const std::vector<Recipient>& recipients, const std::string& subject,
             const std::string& message, bool isPublic, ResultCallback callback) {
-    ScriptCall call(kScript, "send");
+    ScriptCall call(kMailScript, "send");
     if (!recipients.empty()) call.Add(field, recipients);
     call.Add("Subject", subject).Add("Message", message).Add("IsPublic", isPublic ? "1" : "0");
     call.SendForResult(std::move(callback));
@@ -27,7 +27,7 @@ void MailCount::FromHashtable(const Json& table) {
 }
 
 void Mail::LoadConversations(Callback<const std::vector<Conversation>&, int, const std::string&> callback) {
-    ScriptCall(kScript, "list_conv").Send([callback = std::move(callback)](const Reply& reply) {
+    ScriptCall(kMailScript, "list_conv").Send([callback = std::move(callback)](const Reply& reply) {
         std::vector<Conversation> conversations;
         for (const Json& row : reply.pagedResults()) {
             const Json record = row.Decoded();
@@ -43,7 +43,7 @@ void Mail::LoadConversations(Callback<const std::vector<Conversation>&, int, con
 
 void Mail::Count(const Ids& idUsers, const Ids& idGroups,
                  Callback<const std::vector<MailCount>&, const std::string&> callback) {
-    ScriptCall(kScript, "count")
+    ScriptCall(kMailScript, "count")
         .Add("IdSender", idUsers)
         .Add("IdGroup", idGroups)
         .Send([callback = std::move(callback)](const Reply& reply) {
@@ -89,13 +89,13 @@ void Mail::Read(const Ids& idSenders, const Ids& idGroups, ResultCallback callba
 }
 
 void Mail::Read(std::int64_t idMail, const Ids& idSenders, const Ids& idGroups, ResultCallback callback) {
-    ScriptCall call = ScriptCall(kScript, "read").Add("Id", idMail);
+    ScriptCall call = ScriptCall(kMailScript, "read").Add("Id", idMail);
     if (idMail == kAllMail) call.Add("IdSender", idSenders).Add("IdGroup", idGroups);
     call.SendForResult(std::move(callback));
 }
 
 void Mail::Delete(std::int64_t idMail, ResultCallback callback) {
-    ScriptCall(kScript, "delete").Add("Id", idMail).SendForResult(std::move(callback));
+    ScriptCall(kMailScript, "delete").Add("Id", idMail).SendForResult(std::move(callback));
 }
 
 void Mail::FromHashtable(const Json& table) {
@@ -113,7 +113,7 @@ void Mail::FromHashtable(const Json& table) {
 
 ScriptCall Mail::ListCall(eMailList listType, std::int64_t idRecipient, std::int64_t idSender, std::int64_t idGroup,
                           int pageNumber, int limit) {
-    return ScriptCall(kScript, "list")
+    return ScriptCall(kMailScript, "list")
         .Add("Type", static_cast<int>(listType))
         .Add("IdRecipient", idRecipient)
         .Add("IdSender", idSender)

@@ -5,11 +5,11 @@
 namespace reef {
 namespace {
 
-constexpr char kScript[] = "groups.php";
+constexpr char kGroupsScript[] = "groups.php";
 
 void LoadGroups(const std::string& role, std::int64_t id, const std::string& userName,
                 PageCallback<UserGroup::List> callback) {
-    ScriptCall call(kScript, "list");
+    ScriptCall call(kGroupsScript, "list");
     (id > 0 ? call.Add("Id" + role, id) : call.Add("Username" + role, userName))
         .Send([callback = std::move(callback)](const Reply& reply) {
             callback(ReadSharedList<UserGroup>(reply.pagedResults()), reply.total(), reply.pages(), reply.error());
@@ -36,7 +36,7 @@ void UserGroup::Save(ResultCallback callback) {
             names.push_back(user->userName);
         }
     }
-    ScriptCall call(kScript, "save");
+    ScriptCall call(kGroupsScript, "save");
     call.Add("Id", id).Add("Name", name).Add("CustomData", customData.Dump());
     if (!ids.empty()) call.Add("IdUsers", ids);
     if (!names.empty()) call.Add("Usernames", names);
@@ -47,7 +47,7 @@ void UserGroup::Save(ResultCallback callback) {
 }
 
 void UserGroup::Delete(ResultCallback callback) const {
-    ScriptCall(kScript, "delete").Add("Id", id).InOrder().SendForResult(std::move(callback));
+    ScriptCall(kGroupsScript, "delete").Add("Id", id).InOrder().SendForResult(std::move(callback));
 }
 
 void UserGroup::FromHashtable(const Json& table) {
@@ -61,7 +61,7 @@ void UserGroup::FromHashtable(const Json& table) {
 
 void UserGroup::ChangeMembership(const char* action, ResultCallback callback) const {
     if (!ValtorManager::localUser()->authenticated()) return callback(false, "User is not authenticated");
-    ScriptCall(kScript, action).Add("Id", id).InOrder().SendForResult(std::move(callback));
+    ScriptCall(kGroupsScript, action).Add("Id", id).InOrder().SendForResult(std::move(callback));
 }
 
 }  // namespace reef

@@ -13,7 +13,7 @@
 namespace reef {
 namespace {
 
-constexpr char kScript[] = "server.php";
+constexpr char kServerScript[] = "server.php";
 
 std::string DigestOfAscii(DigestKind kind, std::string_view utf8) {
     std::string ascii;
@@ -79,11 +79,11 @@ void ValtorManager::CancelRequest() {
 void ValtorManager::Ping(bool onlyIfAuthenticated, DoneCallback callback) {
     if (!isInitialized()) return;
     if (onlyIfAuthenticated && !isAuthenticated()) return callback(false);
-    ScriptCall(kScript, "ping").SendForSuccess(std::move(callback));
+    ScriptCall(kServerScript, "ping").SendForSuccess(std::move(callback));
 }
 
 void ValtorManager::GetServerInfo(Callback<bool, const std::optional<ValtorServerInfo>&> callback) {
-    ScriptCall(kScript, "info").Send([callback = std::move(callback)](const Reply& reply) {
+    ScriptCall(kServerScript, "info").Send([callback = std::move(callback)](const Reply& reply) {
         // A refusal, as of a wrong signature, is an object too.
         const bool isInfo = reply.json.isObject() && !reply.isRefusal();
         std::optional<ValtorServerInfo> info;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/playtest/hunter.h"
 #include "app/playtest/input_commands.h"
 #include "app/playtest/lookup.h"
 #include "app/playtest/runner.h"
@@ -53,6 +54,13 @@ void Until(Runner& runner, Words arguments) {
 void Expect(Runner& runner, Words arguments) { Check(runner, arguments); }
 
 void Wait(Runner& runner, Words arguments) { runner.RunFor(NumberFrom(arguments[0])); }
+
+void Hunt(Runner& runner, Words arguments) {
+    Hunter hunter;
+    runner.RunFor(NumberFrom(arguments[0]), [&] { hunter.Play(); });
+    hunter.LetGo();
+    runner.DeliverInput();
+}
 
 void Print(Runner& runner, Words arguments) {
     const Operand value = Evaluate(arguments, runner.memory);
@@ -125,6 +133,7 @@ constexpr Command kCommands[] = {
     {"release", "BUTTON", 1, 1, Release},
     {"key", "KEY[+KEY]", 1, 1, Tap},
     {"axis", "AXIS VALUE", 2, 2, Axis},
+    {"hunt", "SECONDS", 1, 1, Hunt},
 };
 
 }  // namespace

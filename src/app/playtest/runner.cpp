@@ -70,8 +70,11 @@ void Runner::RunFrame() {
     FailOnLoggedErrors();
 }
 
-void Runner::RunFor(double seconds) {
-    for (long frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+void Runner::RunFor(double seconds, const std::function<void()>& beforeEachFrame) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames) {
+        if (beforeEachFrame) beforeEachFrame();
+        RunFrame();
+    }
 }
 
 void Runner::RunUntil(const std::function<void()>& check, double seconds) {

@@ -27,7 +27,7 @@ public:
 
     /// Throws a `StepFailure` when the game has quit or logs an error.
     void RunFrame();
-    void RunFor(double seconds);
+    void RunFor(double seconds, const std::function<void()>& beforeEachFrame = {});
     /// Runs frames until `check` no longer throws `NotYet`, for at most that long.
     void RunUntil(const std::function<void()>& check, double seconds);
     /// Runs a frame, and more until the game has seen all the input that was pushed.

@@ -10,7 +10,8 @@
 #include "game/actors/damage/tarvo_damage_handler.h"
 #include "game/actors/movement/tarvo_animator.h"
 #include "game/core/events/game_events.h"
-#include "game/core/state/game_manager.h"
+#include "game/core/scenes/scene_loader.h"
+#include "game/core/screens/ui_manager.h"
 #include "game/player/camera/third_person_rpg_camera.h"
 #include "game/player/input/input_controller.h"
 #include "game/player/shark/player_controller.h"
@@ -60,9 +61,13 @@ void CharacterController::Started() {
     bloodStreams = actor_->effectTargetPoints.head->GetComponentsInChildren<ParticleSystem>();
 }
 
+void CharacterController::PhysicsStep() {
+    if (!actor_->isDead()) rigidbody->AddForce(thrust, forceMode);
+}
+
 void CharacterController::Update() {
     if (actor_->isDead()) return;
-    // What is counted per frame would go on in a pause: the shark would turn, and store up thrust.
+    // What is counted per frame would go on in a pause.
     const bool isPaused = Clock::deltaTime() == 0;
     if (!isPaused) Move();
     AnswerAttackButton();
@@ -85,6 +90,7 @@ void CharacterController::Move() {
 }
 
 void CharacterController::Fall() {
+    thrust = {};
     rigidbody->drag = surfaceDrag;
     rigidbody->freezeRotation = false;
     Steer(verticalSensitivity * kAirPitchFactor);
@@ -104,7 +110,7 @@ void CharacterController::Swim() {
     rigidbody->drag = MoveTowards(rigidbody->drag, waterDrag, kDragRecovery * Clock::deltaTime());
     rigidbody->freezeRotation = true;
     const float throttle = InputController::button1() ? 1 : autoZMovement;
-    rigidbody->AddForce(transform().forward() * (currentSpeed_ * forceMultiplier * throttle), forceMode);
+    thrust = transform().forward() * (currentSpeed_ * forceMultiplier * throttle);
     rigidbody->velocity = ClampLength(rigidbody->velocity, baseSpeed * velocityCap);
     Steer(verticalSensitivity);
 }
@@ -218,7 +224,8 @@ void CharacterController::OnRespawn(int instanceID) {
 
 Routine CharacterController::ResetScene() {
     co_await Seconds(actor_->removeTime);
-    FindComponent<GameManager>()->ExitToMain();
+    if (const Ref<UIManager> screens = FindComponent<UIManager>()) Destroy(screens->gameObject());
+    GameEvents::eventLoadNextScene.Invoke(SceneLoader::instance->mainMenuSceneIndex);
 }
 
 }  // namespace reef

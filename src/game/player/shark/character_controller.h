@@ -27,7 +27,7 @@ protected:
 };
 
 /// Steers and thrusts the shark by the player's input, lets it fall back after a breach, and bites what its
-/// `AutoTarget` holds. Thrust and yaw are counted per frame.
+/// `AutoTarget` holds. Yaw is counted per frame.
 class CharacterController : public Component, public ICharacterController {
 public:
     // At the start these multiply `baseSpeed` and the two sensitivities, on every platform.
@@ -112,6 +112,7 @@ public:
 private:
     void Created() override;
     void Started() override;
+    void PhysicsStep() override;
     void Update() override;
 
     void Move();
@@ -132,6 +133,8 @@ private:
     Ref<TarvoActor> actor_;
     float currentSpeed_ = 0;
     bool gravity_ = false;
+    /// As of the last frame. It acts once in each physics step, so that speed does not depend on the frame rate.
+    Vector3 thrust;
     /// `autoZMovement` as it was before death.
     float livingZMovement = 0;
     Task cameraLock;

@@ -111,9 +111,8 @@ TEST_F(PlayerFilesTest, ASecretNeverReachesTheDataFolderNorAnotherFoldersRun) {
     EXPECT_EQ(Service<KeyStore>().Get("auth"), "");
 }
 
-// To run it: REEFSPIN_TEST_KEY_STORE=1, in a session with an unlocked key store.
 TEST_F(PlayerFilesTest, ASecretInARealKeyStoreSurvivesARestart) {
-    if (!std::getenv("REEFSPIN_TEST_KEY_STORE")) GTEST_SKIP() << "needs a key store";
+    if (!std::getenv("REEFSPIN_TEST_KEY_STORE")) GTEST_SKIP() << "run it through tests/support/with_key_store.sh";
     Service<KeyStore>().Set("auth", "swordfish");
     Relaunch();
     EXPECT_EQ(Service<KeyStore>().Get("auth"), "swordfish");

@@ -1,0 +1,172 @@
+#include "account_test.h"
+#include "engine/services/preferences.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "game/core/player_data/persistant_values.h"
+#include "game/online/accounts/forms/user_registration_validator.h"
+#include "game/online/accounts/social_manager.h"
+#include "game/online/client/valtor_platform.h"
+#include "game/ui/widgets/leaderboard_entry.h"
+
+namespace reef {
+namespace {
+
+using testing::HasSubstr;
+
+class AccountScreensTest : public AccountTest {
+protected:
+    AccountScreensTest() { Launch(); }
+
+    /// Adds the older manager, with one label and a few inputs for all of its panels.
+    SocialManager& AddSocialManager() {
+        Build(R"(
+- name: Older
+  components:
+    PersistantValues:
+    SocialManager:
+      {textNews: List, textCustom: List, textContacts: List, textAchievements: List, textMail: List,
+       customError: Result, contactError: Result, achievementError: Result, mailError: Result,
+       customKey: First, contactUsername: First, achievementId: First, mailRecipient: First,
+       customValue: Second, achievementProgress: Second, mailSubject: Second, mailMessage: Second}
+  children:
+    - {name: List, components: {Text: }}
+    - {name: Result, components: {Text: }}
+    - {name: First, components: {InputField: }}
+    - {name: Second, components: {InputField: }}
+)");
+        Settle();
+        return On<SocialManager>("Older");
+    }
+};
+
+TEST_F(AccountScreensTest, TheRegistrationFormNamesItsFirstFault) {
+    const struct {
+        const char *name, *password, *confirmation, *email, *message;
+    } cases[] = {
+        {"ñu", "", "", "", "at least 3"},
+        {"ñus", "abc", "abc", "", "at least 4"},
+        {"ñus", "abcd", "abce", "", "same password"},
+        {"ñus", "abcd", "abcd", "a@reef", "valid e-mail"},
+        {"ñus", "abcd", "abcd", "a b@reef.example", "valid e-mail"},
+        {"ñus", "abcd", "abcd", "a@bücher.example", nullptr},
+    };
+    Press("Register Button");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.email);
+        Enter("Register Username Input", row.name);
+        Enter("Register Password Input", row.password);
+        Enter("Register Confirm Input", row.confirmation);
+        Enter("Register Email Input", row.email);
+        EXPECT_EQ(On<Button>("Create Account Button").interactable, !row.message);
+        EXPECT_THAT(Shown("Register Status"), HasSubstr(row.message ? row.message : ""));
+    }
+    EXPECT_EQ(Shown("Register Status"), "");
+}
+
+TEST_F(AccountScreensTest, ARefusedUpdateIsUndoneAndAnAcceptedOneOutlastsTheNextSave) {
+    Register("coral");
+    Join("marlin");
+    Screens().ShowMyAccount();
+    Enter("Account Username Input", "coral");
+    Enter("Account Screen Name Input", "Refused");
+    Press("Update Account Button");
+    EXPECT_THAT(Dismiss(), HasSubstr("There was an issue with updating your account.\n\nDETAILS: "));
+    Player().SavePlayerData();
+    Settle();
+    EXPECT_EQ(Player().lastSaveSuccess, 1);
+    EXPECT_EQ(Player().screenName, "marlin");
+
+    Enter("Account Username Input", "<b>{0}");
+    Enter("Account Screen Name Input", "Big Fin");
+    Enter("Account Password Input", "new-moon");
+    Press("Update Account Button");
+    EXPECT_THAT(Dismiss(), HasSubstr("do not match"));
+    Enter("Account Confirm Input", "new-moon");
+    Press("Update Account Button");
+    EXPECT_EQ(Dismiss(), "Account '<lt>b>{0}' has been updated.\n");
+
+    // The form is filled in with what the device has remembered.
+    SignOut();
+    Press("Sign In Button");
+    EXPECT_EQ(ValtorManager::localUser()->userName, "<b>{0}");
+    EXPECT_EQ(Player().screenName, "Big Fin");
+}
+
+TEST_F(AccountScreensTest, TheLeaderboardRanksAccountsButNotTheGuest) {
+    Press("Guest Button");
+    Player().score = 99999;
+    Screens().LeaderboardsPost();
+    Object("Leaderboard").SetActive(true);
+    Settle();
+    EXPECT_FALSE(Object("Leaderboard Loading").activeSelf());
+    EXPECT_TRUE(Object("Leaderboard Empty").activeSelf());
+
+    for (const auto& [name, score] : {std::pair{"zero", 0}, {"<b>low", 5}, {"top", 12345}, {"two", 300}, {"six", 60}}) {
+        SignOut();
+        Join(name);
+        Player().score = score;
+        Screens().LeaderboardsPost();
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        Object("Leaderboard").SetActive(false);
+        Object("Leaderboard").SetActive(true);
+        Settle();
+    }
+
+    std::vector<std::string> rows;
+    for (const Ref<LeaderboardEntry>& row : FindComponents<LeaderboardEntry>()) {
+        EXPECT_FALSE(row->nameField->richText);
+        rows.push_back(fmt::format("{} {} {} {}", row->rankField->text, row->nameField->text, row->scoreField->text,
+                                   row->topMarker->enabled() ? row->topMarker->sprite->emoji : "-"));
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("1 top 12,345 🥇", "2 two 300 🥈", "3 six 60 🥉", "4 <b>low 5 -"));
+    EXPECT_FALSE(Object("Leaderboard Empty").activeSelf());
+}
+
+TEST_F(AccountScreensTest, TheDeveloperPanelsWorkTheBackEnd) {
+    Register("coral");
+    Join("marlin");
+    SocialManager& panels = AddSocialManager();
+    using P = SocialPanels;
+    const struct {
+        void (P::*action)();
+        const char *first, *second, *list, *result;
+    } steps[] = {
+        {&P::NewsLoad, "", "", " - ", ""},
+        {&P::CustomDataPost, "", "", "", "Enter the data key"},
+        {&P::CustomDataPost, "fin", "{0}", "fin: {0}", "Data was registered"},
+        {&P::UserFriendsAdd, " ", "", "", "Digit the username"},
+        {&P::UserFriendsAdd, " coral ", "", "coral", ""},
+        {&P::UserFriendsRemove, "coral", "", "List is empty", ""},
+        {&P::AchievementsPost, "1", "many", "", "Progress must be a number greater than 0"},
+        {&P::AchievementsPost, "1", "29", ": 29% (completed 0 times)", "Progress registered"},
+        {&P::MessagesPost, "coral,marlin", "<b>hi", "", "Message has been sent"},
+        {&P::MessagesLoad, "", "", "<color=#83E8FC><lt>b>hi</color> <lt>b>hi", ""},
+    };
+    for (const auto& step : steps) {
+        Enter("First", step.first);
+        Enter("Second", step.second);
+        (panels.*step.action)();
+        Settle();
+        EXPECT_THAT(panels.textNews->text, HasSubstr(step.list));
+        EXPECT_EQ(panels.mailError->text, step.result);
+    }
+}
+
+TEST_F(AccountScreensTest, TheOlderValuesFallBackAndAreSavedAndPostedAtTheFirstStart) {
+    Join("marlin");
+    Json& data = ValtorManager::localUser()->customData;
+    data = Json::Object{{"Coins", 0}, {"betAmountIndex", -3}, {"CurrentPlayRound", "4"}, {"ShowBloodSpray", "False"}};
+    AddSocialManager();
+
+    EXPECT_EQ(Service<Preferences>().GetInt("AimSens"), 3);
+    EXPECT_EQ(Logged("user.Update SUCCESS!"), 1);
+    EXPECT_EQ(data.Dump(), R"({"Coins":1000,"betAmountIndex":10,"CurrentPlayRound":4,"ShowBloodSpray":"false",)"
+                           R"("LinesSelected":15,"ShowScreenSpatter":"true","ShowAdOffers":null})");
+    Object("Leaderboard").SetActive(true);
+    Settle();
+    EXPECT_EQ(FindComponent<LeaderboardEntry>()->scoreField->text, "1,000");
+}
+
+}  // namespace
+}  // namespace reef

@@ -1,0 +1,56 @@
+#include "engine/services/localization.h"
+#include "engine/services/preferences.h"
+#include "engine/widgets/pointer_queries.h"
+#include "engine/widgets/text.h"
+#include "game/ui/dialogs/message_dialog_manager.h"
+#include "support/widget_test.h"
+
+namespace reef {
+namespace {
+
+class DialogsTest : public WidgetTest {
+protected:
+    using Type = MessageDialog::DialogTypes;
+
+    DialogsTest() { Build("- template: templates/services/dialog_service"); }
+
+    Ref<MessageDialog> Show(Type type, const std::string& key = {}) {
+        const auto dialog = MessageDialogManager::instance->NewMessageDialog("Same", "Same", type, key);
+        Step(2);
+        return dialog;
+    }
+};
+
+TEST_F(DialogsTest, ANoticeShowsItsMessageAndKeepsItsHint) {
+    EXPECT_FALSE(MessageDialogManager::instance->NewMessageDialog("Title", "", Type::Info));
+
+    const auto notice = Show(Type::Warning, "hint");
+    EXPECT_EQ(notice->messageBody->text, "Same\n");
+    EXPECT_TRUE(notice->WarningIcon->activeSelf());
+    EXPECT_FALSE(notice->InfoIcon->activeSelf() || notice->QuestionControls->activeSelf());
+    Click("Hint Toggle");
+    EXPECT_EQ(Service<Preferences>().GetString("hint"), "True");
+
+    notice->Destroy(2);
+    RunFor(1.9f);
+    EXPECT_FALSE(ScreenRectOf(*notice->DialogWrapperPanel));
+    RunFor(0.2f);
+    EXPECT_FALSE(notice);
+}
+
+TEST_F(DialogsTest, TheQuitButtonQuitsOnlyOnYes) {
+    Service<Localization>().SetLanguage("Spanish");
+    BuildCanvas("- {template: templates/ui/button, name: Quit, components: {QuitGameButton: }}");
+    for (const bool isSure : {false, true}) {
+        Click("Quit");
+        Step(2);
+        EXPECT_EQ(FindComponent<MessageDialog>()->messageTitle->text, "ATENCIÓN");
+        Click(isSure ? "Yes Button" : "No Button");
+        Step();
+        EXPECT_FALSE(FindComponent<MessageDialog>());
+        EXPECT_EQ(world().isQuitRequested(), isSure);
+    }
+}
+
+}  // namespace
+}  // namespace reef

@@ -20,6 +20,10 @@ bool ReadFlagPreference(std::string_view key, bool fallback) {
     return ParseBool(Service<Preferences>().GetString(key)).value_or(fallback);
 }
 
+void WriteFlagPreference(std::string_view key, bool value) {
+    Service<Preferences>().SetString(key, value ? "true" : "false");
+}
+
 float DeviceSettings::CalculateVolume(float setting) {
     return setting > 0 ? std::max(30 * std::log10(setting), AudioMixer::kFloor) : AudioMixer::kFloor;
 }

@@ -32,6 +32,7 @@ inline constexpr const char* kRightVerticalInvert = "CONTROLER_RIGHTVERTICAL_INV
 
 /// A preference kept as "true" or "false".
 bool ReadFlagPreference(std::string_view key, bool fallback);
+void WriteFlagPreference(std::string_view key, bool value);
 
 /// The half of `PlayerInfo` that belongs to the device and not to the account: sound, controls and view. It reads
 /// the preferences and drives the mixer; the settings controls do the writing.

@@ -8,6 +8,7 @@
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
+#include "game/core/screens/ui_manager.h"
 #include "game/core/state/game_objective.h"
 #include "game/player/shark/player_controller.h"
 #include "game/slots/machine/custom_slot.h"
@@ -128,7 +129,7 @@ void GameManager::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*killer
 }
 
 void GameManager::ExitTo(int sceneIndex) {
-    if (uiManager) Destroy(uiManager.As<Component>()->gameObject());
+    if (uiManager) Destroy(uiManager->gameObject());
     GameEvents::eventLoadNextScene.Invoke(sceneIndex);
 }
 

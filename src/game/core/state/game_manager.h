@@ -69,7 +69,7 @@ public:
 
     DESCRIBE(GameManager,
              FIELDS(logDebugInfo, loginSceneIndex, mainMenuSceneIndex, lockFrameRate, targetFrameRate, objectives,
-                    disableMouseCursor, casinoGame, actionGameIsOver, currentLevelName),
+                    disableMouseCursor, casinoGame, actionGameIsOver, currentLevelName, uiManager),
              STATE(timePlayedThisRound), PROPERTIES(currentGameState, currentRound),
              OPERATIONS(Initialize, StartNewRound, StartNewGame, UpdateTimePlayed, RegisterSlotsGame, GameTimeExpired,
                         CancelCasinoGame, OnEventPlayerCharacterIsDead, ExitToMain, ExitToLogin, LoadMainMenuScene,

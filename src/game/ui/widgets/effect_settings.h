@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/curve.h"
+#include "engine/base/random.h"
+#include "engine/scene/component.h"
+
+namespace reef {
+
+class Image;
+class Text;
+
+/// The glow of a text, as settings only.
+class RichTextGlowTransition : public Component {
+public:
+    Gradient colorGradient;
+    RangedFloat offset{0, 0};
+    RangedFloat inner{0, 0};
+    RangedFloat outer{0, 0};
+    RangedFloat power{0, 0};
+    Ref<Text> text;
+
+    DESCRIBE(RichTextGlowTransition, FIELDS(colorGradient, offset, inner, outer, power), STATE(text))
+
+private:
+    void Created() override;
+};
+
+/// The timing of a fade of an image and a text, as settings only.
+class FadeInOut : public Component {
+public:
+    Ref<Image> _Image;
+    Ref<Text> _Text;
+    float StartDelay = 0;
+    float FadeinTime = 0.125f;
+    float DisplayTime = 3;
+    float FadeoutTime = 0.125f;
+
+    DESCRIBE(FadeInOut, FIELDS(_Image, _Text, StartDelay, FadeinTime, DisplayTime, FadeoutTime))
+};
+
+}  // namespace reef

@@ -37,7 +37,8 @@ GameOverScreen::Bonus GameOverScreen::accuracyBonus() {
 }
 
 GameOverScreen::Bonus GameOverScreen::actionBonus() {
-    return {actionEarningsMultiplier, actionEarningsMultiplierValue, actionEarningsCreditsValue, &actionEarningsCredits};
+    return {actionEarningsMultiplier, actionEarningsMultiplierValue, actionEarningsCreditsValue,
+            &actionEarningsCredits};
 }
 
 GameOverScreen::Bonus GameOverScreen::slotBonus() {
@@ -95,7 +96,7 @@ Routine GameOverScreen::CountFigures() {
     const int attacks = info->playerAttacks;
     info->playerAttacks = std::max(attacks, 1);
     const double accuracy = 100.0 * info->enemyKills / info->playerAttacks;
-    shotsFiredField->text = "0";
+    shotsFiredField->text = Format(kNumber, 0);
 
     co_await RealSeconds(summaryStartDelay);
     Routine count = CountUp({shotsFiredField, kNumber}, attacks, summaryFieldDelay);

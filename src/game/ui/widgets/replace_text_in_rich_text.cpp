@@ -11,7 +11,7 @@ void ReplaceTextInRichText::Started() {
     const Ref<Text> label = GetComponent<Text>();
     if (!label) return;
     for (std::size_t index = 0; index < replacements.size(); ++index)
-        label->text = ReplaceAll(label->text, "{" + std::to_string(index) + "}", replacements[index]);
+        label->text = ReplaceAll(label->text, fmt::format("{{{}}}", index), replacements[index]);
 }
 
 }  // namespace reef

@@ -5,7 +5,7 @@
 namespace reef {
 
 class AudioMixerGroup;
-struct Score;
+struct Arrangement;
 
 /// A sound, as the recipe that makes it. No sample exists until a device plays it.
 class AudioClip : public Asset {
@@ -30,7 +30,7 @@ public:
     std::vector<SoundLayer> layers;
 
     /// Worked out once, when the clip is loaded or first asked.
-    const std::shared_ptr<const Score>& score();
+    const std::shared_ptr<const Arrangement>& score();
 
     DESCRIBE(AudioClip, FIELDS(length, output, seamless, stereo, gain, tempo, beatsPerBar, seed, echoDelay,
                                echoFeedback, reverbTime, layers))
@@ -38,7 +38,7 @@ public:
 private:
     void Loaded() override;
 
-    std::shared_ptr<const Score> score_;
+    std::shared_ptr<const Arrangement> score_;
 };
 
 }  // namespace reef

@@ -72,7 +72,7 @@ ALint Query(ALuint source, ALenum property) {
 /// A clip that is synthesised while it plays.
 class Stream {
 public:
-    explicit Stream(const std::shared_ptr<const Score>& score) : stereo(score->stereo), synthesizer(score) {}
+    explicit Stream(const std::shared_ptr<const Arrangement>& score) : stereo(score->stereo), synthesizer(score) {}
 
     /// Empty at the end of a clip that does not loop.
     std::span<const StereoSample> NextChunk(bool loop) {
@@ -135,7 +135,8 @@ public:
         worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     }
 
-    VoiceId Start(const std::shared_ptr<const Score>& score, const VoiceSettings& settings, int priority) override {
+    VoiceId Start(const std::shared_ptr<const Arrangement>& score, const VoiceSettings& settings,
+                  int priority) override {
         const bool streamed = score->seamless || score->length > kLongestKeptClip;
         const ALuint buffer = streamed ? 0 : KeptClip(score);
 
@@ -205,7 +206,7 @@ private:
         return &voice;
     }
 
-    ALuint KeptClip(const std::shared_ptr<const Score>& score) {
+    ALuint KeptClip(const std::shared_ptr<const Arrangement>& score) {
         ALuint& buffer = keptClips[score];
         if (buffer == 0) {
             Synthesizer synthesizer(score);
@@ -307,7 +308,7 @@ private:
 
     ALCdevice* device;
     ALCcontext* context;
-    std::map<std::shared_ptr<const Score>, ALuint> keptClips;
+    std::map<std::shared_ptr<const Arrangement>, ALuint> keptClips;
 
     std::mutex mutex;
     std::array<Voice, kVoiceCount> voices;

@@ -9,7 +9,7 @@
 
 namespace reef {
 
-struct Score;
+struct Arrangement;
 
 /// How a playing clip is to sound at this moment.
 struct VoiceSettings {
@@ -42,7 +42,8 @@ public:
     virtual ~AudioDevice() = default;
 
     /// When voices run out, the one with the highest `priority` number gives way to a lower one.
-    virtual VoiceId Start(const std::shared_ptr<const Score>& score, const VoiceSettings& settings, int priority) = 0;
+    virtual VoiceId Start(const std::shared_ptr<const Arrangement>& score, const VoiceSettings& settings,
+                          int priority) = 0;
     virtual void Steer(VoiceId voice, const VoiceSettings& settings) = 0;
     /// Pausing and stopping fade the voice over a few milliseconds: a cut would click.
     virtual void SetPaused(VoiceId voice, bool paused) = 0;

@@ -12,7 +12,7 @@ constexpr float kFadeShare = 0.1f;
 
 }  // namespace
 
-Synthesizer::Synthesizer(std::shared_ptr<const Score> toPlay)
+Synthesizer::Synthesizer(std::shared_ptr<const Arrangement> toPlay)
     : score(std::move(toPlay)), blocksPerPass(std::max(1L, std::lround(score->length * kBlocksPerSecond))) {}
 
 void Synthesizer::Render(std::span<StereoSample> output) {

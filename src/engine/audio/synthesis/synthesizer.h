@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/synthesis/acoustics.h"
-#include "engine/audio/synthesis/score.h"
+#include "engine/audio/synthesis/arrangement.h"
 
 namespace reef {
 
@@ -14,7 +14,7 @@ namespace reef {
 /// into the next; any other fades out over its last moment, and then begins again.
 class Synthesizer {
 public:
-    explicit Synthesizer(std::shared_ptr<const Score> score);
+    explicit Synthesizer(std::shared_ptr<const Arrangement> score);
 
     /// Samples in one pass: a whole number of blocks.
     size_t passLength() const { return blocksPerPass * kBlockSize; }
@@ -31,7 +31,7 @@ private:
     void RenderBlock(Block block);
     void FadeOut(Block block) const;
 
-    std::shared_ptr<const Score> score;
+    std::shared_ptr<const Arrangement> score;
     size_t blocksPerPass;
     size_t blocksDone = 0;
     size_t nextTone = 0;

@@ -9,7 +9,7 @@ namespace reef {
 class AudioClip;
 
 /// A recipe worked out into single tones. It refers to no asset, so any thread may read it.
-struct Score {
+struct Arrangement {
     /// In order of their start.
     std::vector<ScoredTone> tones;
     double length = 0;
@@ -21,6 +21,6 @@ struct Score {
 };
 
 /// Throws std::invalid_argument when a layer's notes cannot be read.
-Score Arrange(const AudioClip& clip);
+Arrangement Arrange(const AudioClip& clip);
 
 }  // namespace reef

@@ -1,4 +1,4 @@
-#include "engine/audio/synthesis/score.h"
+#include "engine/audio/synthesis/arrangement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,13 +79,13 @@ private:
 
 }  // namespace
 
-Score Arrange(const AudioClip& clip) {
-    Score score{.length = clip.length,
-                .seamless = clip.seamless,
-                .stereo = clip.stereo,
-                .echoDelay = clip.echoDelay,
-                .echoFeedback = std::clamp(clip.echoFeedback, 0.0f, 0.95f),
-                .reverbTime = clip.reverbTime};
+Arrangement Arrange(const AudioClip& clip) {
+    Arrangement score{.length = clip.length,
+                      .seamless = clip.seamless,
+                      .stereo = clip.stereo,
+                      .echoDelay = clip.echoDelay,
+                      .echoFeedback = std::clamp(clip.echoFeedback, 0.0f, 0.95f),
+                      .reverbTime = clip.reverbTime};
     Arranger arranger(clip, score.tones);
     for (const SoundLayer& layer : clip.layers) arranger.Add(layer);
     std::ranges::stable_sort(score.tones, {}, &ScoredTone::start);

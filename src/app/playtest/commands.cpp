@@ -41,7 +41,11 @@ void Check(const Runner& runner, Words condition) {
         if (kind == "object") return Require(IsActiveObject(name), "no such object is active");
         if (kind == "gone") return Require(!IsActiveObject(name), "it is still there");
         if (kind == "clickable") return void(ClickPoint(name));
-        if (kind == "logged") return Require(runner.HasLogged(name), "the log does not say so");
+        if (kind == "logged") return Require(runner.TimesLogged(name) > 0, "the log does not say so");
+        if (kind == "logged-once") {
+            const int times = runner.TimesLogged(name);
+            return Require(times == 1, fmt::format("the log says so {} times", times));
+        }
     }
     CheckComparison(condition, runner.memory);
 }
@@ -52,6 +56,16 @@ void Until(Runner& runner, Words arguments) {
 }
 
 void Expect(Runner& runner, Words arguments) { Check(runner, arguments); }
+
+void Always(Runner& runner, Words arguments) {
+    runner.Watch([&runner, condition = std::vector(arguments.begin(), arguments.end())] {
+        try {
+            Check(runner, condition);
+        } catch (const NotYet& reason) {
+            throw StepFailure(fmt::format("`always {}` is broken: {}", Joined(condition), reason.what()));
+        }
+    });
+}
 
 void Wait(Runner& runner, Words arguments) { runner.RunFor(NumberFrom(arguments[0])); }
 
@@ -116,6 +130,7 @@ constexpr size_t kAny = SIZE_MAX;
 constexpr Command kCommands[] = {
     {"until", "CONDITION [within SECONDS]", 1, kAny, Until},
     {"expect", "CONDITION", 1, kAny, Expect},
+    {"always", "CONDITION", 1, kAny, Always},
     {"wait", "SECONDS", 1, 1, Wait},
     {"print", "EXPRESSION", 1, kAny, Print},
     {"remember", "NAME EXPRESSION", 2, kAny, Remember},

@@ -60,6 +60,7 @@ void Runner::Launch() {
 }
 
 void Runner::Quit() {
+    watches.clear();
     game.reset();
     FailOnLoggedErrors();
 }
@@ -68,6 +69,7 @@ void Runner::RunFrame() {
     if (game->world().isQuitRequested()) throw StepFailure("the game has quit");
     game->world().Step(1.0f / static_cast<float>(options_.framesPerSecond));
     FailOnLoggedErrors();
+    for (const auto& check : watches) check();
 }
 
 void Runner::RunFor(double seconds, const std::function<void()>& beforeEachFrame) {
@@ -94,7 +96,11 @@ void Runner::DeliverInput() {
     } while (Service<Input>().hasPendingEvents() && !game->world().isQuitRequested());
 }
 
-bool Runner::HasLogged(std::string_view text) const { return log.find(text) != std::string::npos; }
+int Runner::TimesLogged(std::string_view text) const {
+    int times = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++times;
+    return times;
+}
 
 void Runner::Hear(Log::Level level, std::string_view line) {
     log.append(line).push_back('\n');

@@ -36,8 +36,10 @@ public:
     /// From the next launch on.
     void StartIn(std::string scene) { options_.game.scene = std::move(scene); }
     void Allow(std::string text) { allowedErrors.push_back(std::move(text)); }
-    /// Whether a line of the log, of any level, has contained this text.
-    bool HasLogged(std::string_view text) const;
+    /// Runs `check` after every frame from now on, until the game ends.
+    void Watch(std::function<void()> check) { watches.push_back(std::move(check)); }
+    /// How often the log, at any level, has contained this text.
+    int TimesLogged(std::string_view text) const;
     const PlaytestOptions& options() const { return options_; }
 
     Memory memory;
@@ -51,6 +53,7 @@ private:
     PlaytestOptions options_;
     std::vector<std::string> allowedErrors;
     std::vector<std::string> errors;
+    std::vector<std::function<void()>> watches;
     std::string log;
     Log::Observer observer;
     std::optional<Game> game;

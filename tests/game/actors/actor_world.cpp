@@ -35,6 +35,7 @@ tag: Player
 layer: Player
 components:
   TarvoActor: {isPlayerCharacter: true, characterDefinition: definitions/test#Shark, removeTime: 2}
+  PlayerController: {enabled: false}
   TarvoDamageHandler:
   TarvoFactions: {primaryFaction: {faction: definitions/test#Sharks}}
   Rigidbody: {useGravity: false}

@@ -19,6 +19,7 @@
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/state/game_difficulty.h"
+#include "game/player/shark/player_controller.h"
 
 namespace reef {
 namespace {
@@ -101,8 +102,8 @@ void TarvoActor::StartAsCreature() {
         InstantiateCharacter(characterDefinition);
         character->ApplyDifficulty(GameDifficulty::modifiedDifficulty());
         ActorEvents::eventRegisterNPC.Invoke(this);
-        const Ref<TarvoActor> player = localPlayer ? localPlayer->GetComponent<TarvoActor>() : nullptr;
-        if (player) activeTargetInfo = {player, player->transform()};
+        const Ref<PlayerController> player = FindComponent<PlayerController>();
+        if (player) activeTargetInfo = {player->actor(), player->transform()};
     }
     CallAfter(kAgentDelay, &TarvoActor::EnableNavMeshAgent);
     StartThinking();

@@ -14,7 +14,7 @@ namespace reef {
 namespace {
 
 constexpr const char* kSensitivityPreference = "AimSens";
-constexpr const char* kBetKey = "betAmountIndex";
+constexpr const char* kBetPerLineKey = "betAmountIndex";
 constexpr const char* kRoundKey = "CurrentPlayRound";
 constexpr const char* kBloodKey = "ShowBloodSpray";
 constexpr const char* kSpatterKey = "ShowScreenSpatter";
@@ -23,7 +23,7 @@ constexpr int kDefaultBet = 10;
 constexpr int kDefaultSensitivity = 3;
 constexpr int kAllLines = 15;
 
-int PositiveOr(const Json& value, int fallback) {
+int StoredOr(const Json& value, int fallback) {
     const int number = value.ToInt().value_or(0);
     return number > 0 ? number : fallback;
 }
@@ -67,10 +67,10 @@ void PersistantValues::GetAccountData() {
     if (user->userName.empty()) return;
 
     const Json& data = user->customData;
-    PlayerAccountBalance = PositiveOr(data[PlayerInfo::kCreditsKey], kDefaultBalance);
+    PlayerAccountBalance = StoredOr(data[PlayerInfo::kCreditsKey], kDefaultBalance);
     ActiveLines = kAllLines;
-    BetPerLine = PositiveOr(data[kBetKey], kDefaultBet);
-    CurrentPlayRound = PositiveOr(data[kRoundKey], 1);
+    BetPerLine = StoredOr(data[kBetPerLineKey], kDefaultBet);
+    CurrentPlayRound = StoredOr(data[kRoundKey], 1);
     ShowBloodSpray = data[kBloodKey].ToBool().value_or(ShowBloodSpray);
     ShowScreenSpatter = data[kSpatterKey].ToBool().value_or(ShowScreenSpatter);
 }
@@ -82,7 +82,7 @@ void PersistantValues::SaveAccountData() {
     Json& data = user->customData;
     data.Set(PlayerInfo::kCreditsKey, PlayerAccountBalance < 0 ? playerManager->startingMoney : PlayerAccountBalance);
     data.Set("LinesSelected", kAllLines);
-    data.Set(kBetKey, BetPerLine > 0 ? BetPerLine : kDefaultBet);
+    data.Set(kBetPerLineKey, BetPerLine > 0 ? BetPerLine : kDefaultBet);
     data.Set(kRoundKey, std::max(CurrentPlayRound, 1));
     data.Set(kBloodKey, ShowBloodSpray ? "true" : "false");
     data.Set(kSpatterKey, ShowScreenSpatter ? "true" : "false");

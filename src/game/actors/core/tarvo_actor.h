@@ -127,7 +127,7 @@ public:
                     manaRecharge, manaRechargeTick, invokeNewLevelEventOnStart, moveToRoot, useActorDataName,
                     maxActiveDistance, maxRenderDistance, characterDefinition, removeTime, transitionTime, isInvincible,
                     readinessState, actionState, effectStates, reactionTime, interactDistance, interactAngle,
-                    socialRange, effectTargetPoints, activeTargetInfo),
+                    socialRange, effectTargetPoints, activeTargetInfo, hudVitalityBar),
              STATE(character, isTicking, instanceID, distanceToLocalPlayer, distanceToActiveTarget),
              PROPERTIES(isDead, isActive, shouldRender),
              OPERATIONS(ResetTargets, EnableNavMeshAgent, DisableNavMeshAgent, Taunt, Respawn, QueuePlayerRespawn,

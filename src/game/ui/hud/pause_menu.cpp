@@ -1,0 +1,58 @@
+#include "game/ui/hud/pause_menu.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/input/input.h"
+#include "game/core/events/game_events.h"
+#include "game/core/state/game_manager.h"
+
+namespace reef {
+namespace {
+
+constexpr float kSoundBlendSeconds = 0.25f;
+
+}  // namespace
+
+REGISTER(PauseMenu)
+
+void PauseMenu::Pause() {
+    const Ref<GameManager> gameManager = FindComponent<GameManager>();
+    if (isOpen() || !gameManager) return;
+    const GameState state = gameManager->currentGameState();
+    if (state != GameState::RUNNING && state != GameState::RUNNING_WITH_CURSOR) return;
+
+    screen = Instantiate(screenPrefab, {.parent = transform()});
+    stateToResume = state;
+    GameEvents::eventChangeGameState.Invoke(GameState::PAUSED);
+    if (pausedSnapshot) pausedSnapshot->TransitionTo(kSoundBlendSeconds);
+}
+
+void PauseMenu::Resume() {
+    if (!isOpen()) return;
+    Close();
+    GameEvents::eventChangeGameState.Invoke(stateToResume);
+}
+
+void PauseMenu::OpenPage(Ref<GameObject> pagePrefab) {
+    Destroy(page);
+    page = Instantiate(pagePrefab);
+}
+
+// A game can end in the very frame in which it was paused, and must not be resumed then.
+void PauseMenu::Created() { GameEvents::eventGameOver.AddListener(this, &PauseMenu::Close); }
+
+void PauseMenu::Update() {
+    if (!Service<Input>().button("Cancel").wentDown()) return;
+    if (isOpen()) {
+        Resume();
+    } else {
+        Pause();
+    }
+}
+
+void PauseMenu::Close() {
+    if (isOpen() && normalSnapshot) normalSnapshot->TransitionTo(kSoundBlendSeconds);
+    Destroy(std::exchange(screen, nullptr));
+    Destroy(page);
+}
+
+}  // namespace reef

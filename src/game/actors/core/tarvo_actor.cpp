@@ -20,6 +20,7 @@
 #include "game/core/player_data/player_manager.h"
 #include "game/core/state/game_difficulty.h"
 #include "game/player/shark/player_controller.h"
+#include "game/ui/hud/character_stat_meter.h"
 
 namespace reef {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
 #include "game/core/events/game_events.h"
 #include "game/core/state/game_manager.h"
 
@@ -42,11 +43,19 @@ void PauseMenu::Created() { GameEvents::eventGameOver.AddListener(this, &PauseMe
 
 void PauseMenu::Update() {
     if (!Service<Input>().button("Cancel").wentDown()) return;
-    if (isOpen()) {
+    if (pageWasShown) {
+        Destroy(page);
+    } else if (isOpen()) {
         Resume();
     } else {
         Pause();
     }
+}
+
+// Noted late, because a page may also close itself at "Cancel", before or after this sees the press.
+void PauseMenu::LateUpdate() {
+    const Ref<Canvas> canvas = page ? page->GetComponent<Canvas>() : nullptr;
+    pageWasShown = canvas && canvas->isActiveAndEnabled();
 }
 
 void PauseMenu::Close() {

@@ -7,7 +7,7 @@ namespace reef {
 
 class AudioMixerSnapshot;
 
-/// Halts a running round behind a menu, and lets it go on. The "Cancel" button does both.
+/// Halts a running round behind a menu, and lets it go on. The "Cancel" button does both, and backs out of a page.
 class PauseMenu : public Component {
 public:
     Ref<GameObject> screenPrefab;
@@ -30,12 +30,14 @@ public:
 private:
     void Created() override;
     void Update() override;
+    void LateUpdate() override;
     void Disabled() override { Close(); }
 
     void Close();
 
     GameState stateToResume = GameState::RUNNING;
     Ref<GameObject> page;
+    bool pageWasShown = false;
 };
 
 }  // namespace reef

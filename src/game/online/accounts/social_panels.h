@@ -2,30 +2,20 @@
 
 #include <string>
 
+#include "game/online/accounts/feature_panels.h"
 #include "game/online/accounts/social_manager_scene.h"
 
 namespace reef {
 
 /// What `UserManager` and `SocialManager` share beyond signing in: the fields of the registration form and of the
-/// leaderboard, and the small panels with which a developer tries news, custom data, friends, achievements and mail.
-class SocialPanels : public SocialManagerScene {
+/// leaderboard, and the `FeaturePanels`.
+class SocialPanels : public SocialManagerScene, public FeaturePanels {
 public:
     Ref<GameObject> registerPanel;
     Ref<InputField> registerUsername;
     Ref<InputField> registerPassword;
     Ref<InputField> confirmPassword;
     Ref<InputField> registerEmail;
-
-    Ref<Text> textNews;
-
-    Ref<Text> textCustom;
-    Ref<InputField> customKey;
-    Ref<InputField> customValue;
-    Ref<Text> customError;
-
-    Ref<Text> textContacts;
-    Ref<InputField> contactUsername;
-    Ref<Text> contactError;
 
     /// When empty, that of the settings.
     std::string leaderboardId;
@@ -34,39 +24,12 @@ public:
     Ref<Text> leaderboardError;
     Ref<GameObject> LeaderboardEntryStamp;
 
-    Ref<Text> textAchievements;
-    Ref<InputField> achievementId;
-    Ref<InputField> achievementProgress;
-    Ref<Text> achievementError;
-
-    Ref<Text> textMail;
-    Ref<InputField> mailRecipient;
-    Ref<InputField> mailSubject;
-    Ref<InputField> mailMessage;
-    Ref<Text> mailError;
-
-    void NewsLoad();
-    void CustomDataLoad();
-    void CustomDataPost();
-    void UserFriends();
-    void UserFriendsAdd() { ChangeFriend(true); }
-    void UserFriendsRemove() { ChangeFriend(false); }
-    void AchievementsLoad();
-    void AchievementsPost();
-    void MessagesLoad();
-    void MessagesPost();
-
-    DESCRIBE(SocialPanels,
-             FIELDS(registerPanel, registerUsername, registerPassword, confirmPassword, registerEmail, textNews,
-                    textCustom, customKey, customValue, customError, textContacts, contactUsername, contactError,
-                    leaderboardId, textLeaderboardScores, leaderboardScore, leaderboardError, LeaderboardEntryStamp,
-                    textAchievements, achievementId, achievementProgress, achievementError, textMail, mailRecipient,
-                    mailSubject, mailMessage, mailError),
-             OPERATIONS(NewsLoad, CustomDataLoad, CustomDataPost, UserFriends, UserFriendsAdd, UserFriendsRemove,
-                        AchievementsLoad, AchievementsPost, MessagesLoad, MessagesPost))
+    DESCRIBE(SocialPanels, DescribePanels(description),
+             FIELDS(registerPanel, registerUsername, registerPassword, confirmPassword, registerEmail, leaderboardId,
+                    textLeaderboardScores, leaderboardScore, leaderboardError, LeaderboardEntryStamp))
 
 protected:
-    SocialPanels() = default;
+    SocialPanels() : FeaturePanels(this) {}
 
     void Created() override;
 
@@ -75,9 +38,6 @@ protected:
     std::shared_ptr<User> UserFromRegistration() const;
     /// Inactive children stay: a row to copy may be among them.
     static void DestroyRows(const GameObject& container);
-
-private:
-    void ChangeFriend(bool add);
 };
 
 }  // namespace reef

@@ -6,7 +6,8 @@ REGISTER(ChaseAnchor)
 
 void ChaseAnchor::Update() {
     const Vector3 angles = transform().parent()->eulerAngles();
-    transform().SetEulerAngles({DeltaAngle(0, angles.x) * pitchShare, angles.y, 0});
+    const float pitch = DeltaAngle(0, angles.x);
+    transform().SetEulerAngles({pitch * (pitch < 0 ? climbShare : diveShare), angles.y, 0});
 }
 
 }  // namespace reef

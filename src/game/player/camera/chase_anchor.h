@@ -8,9 +8,11 @@ namespace reef {
 /// the parent's pitch, so that the horizon stays in view.
 class ChaseAnchor : public Component {
 public:
-    float pitchShare = 0.5f;
+    float climbShare = 0.5f;
+    /// Near 1, or the camera would look straight along the body from its tail.
+    float diveShare = 0.9f;
 
-    DESCRIBE(ChaseAnchor, FIELDS(pitchShare))
+    DESCRIBE(ChaseAnchor, FIELDS(climbShare, diveShare))
 
 private:
     void Update() override;

@@ -106,7 +106,7 @@ public:
                     shiftAcceleration, biteCooldown, damageRange, attackSpeedMultiplier, feedCamAngle, feedCamSpeed,
                     attackTurnSpeed, verticalAngleLimits, horizontalSensitivity, verticalSensitivity, attackSprintTime,
                     maxBiteDistance, seaLevel, waterDrag, surfaceDrag, rigidbody, autoTarget),
-             STATE(consumeEnergy, attackDelayTimer), PROPERTIES(actor, currentSpeed, gravity),
+             STATE(consumeEnergy, attackDelayTimer, playerCamera), PROPERTIES(actor, currentSpeed, gravity),
              OPERATIONS(SetGravity, DealDamage, SpeedBoost, EnableBloodStreams, LockCamera, ResetScene))
 
 private:

@@ -16,8 +16,8 @@ protected:
         Build(R"(
 - {template: templates/world/seascape, overrides: {Floor: {components: {TerrainCollider: {}}}}}
 - {name: Input, components: {InputController: {}}}
-- {template: templates/player/shark, position: [200, 27, 130], components: {TarvoActor: {isInvincible: true}}}
 - {template: templates/player/camera, components: {ThirdPersonRPGCamera: {target: Camera Anchor}}}
+- {template: templates/player/shark, position: [200, 27, 130], components: {TarvoActor: {isInvincible: true}}}
 )");
         shark = FindComponent<PlayerController>();
         Step();

@@ -34,7 +34,7 @@ void ValtorDemoScene::OnUserLogin(bool success, const std::string& error) {
     ShowLiterally(loginError, "");
     Fill(loginUsername, "");
     Fill(loginPassword, "");
-    OpenPanel(panelMenu);
+    OpenMenu();
 }
 
 void ValtorDemoScene::UserLogout() { ValtorManager::platform().Logout(); }

@@ -23,12 +23,13 @@ public:
     Ref<Text> loginError;
     Ref<Animator> panelMenu;
 
+    void OpenMenu() { OpenPanel(panelMenu); }
     virtual void UserLogin();
     virtual void UserLogout();
     virtual void OnUserLogin(bool success, const std::string& error);
 
     DESCRIBE(ValtorDemoScene, FIELDS(loginUsername, loginPassword, loginError, panelMenu),
-             OPERATIONS(UserLogin, UserLogout))
+             OPERATIONS(OpenMenu, UserLogin, UserLogout))
 
 protected:
     void Enabled() override;

@@ -26,7 +26,7 @@ void ValtorDemoWordpress::OnReply(const std::string& text, const std::string& er
 
     const bool isSignedIn = ValtorManager::localUser()->authenticated();
     ShowLiterally(loginError, isSignedIn ? "" : reply.error());
-    if (isSignedIn) OpenPanel(panelMenu);
+    if (isSignedIn) OpenMenu();
 }
 
 void ValtorDemoWordpress::SignIn(const Json& record) {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
+#include "game/actors/spawners/generic_spawner.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
@@ -82,6 +83,10 @@ void GameManager::OnEventPlayerCharacterIsDead() {
 }
 
 void GameManager::LoadMainMenuScene() { GameEvents::eventLoadMainMenuScene.Invoke(); }
+
+void GameManager::EnableSpawnpoints(bool enable) {
+    for (const Ref<GenericSpawner> spawner : FindComponents<GenericSpawner>()) spawner->SetEnabled(enable);
+}
 
 void GameManager::OnLoadOperationComplete(const std::shared_ptr<AsyncOperation>& operation) {
     if (std::erase(loadOperations, operation) > 0 && loadOperations.empty()) mainCamera = Camera::Main();

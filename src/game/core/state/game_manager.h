@@ -60,6 +60,8 @@ public:
     void OnLoadOperationComplete(const std::shared_ptr<AsyncOperation>& operation);
     void OnUnloadOperationComplete(const std::shared_ptr<AsyncOperation>&) {}
 
+    /// Switches every `GenericSpawner` of the scene.
+    void EnableSpawnpoints(bool enable);
     void EnableComponent(Ref<Component> component) { component->SetEnabled(true); }
     void DisableComponent(Ref<Component> component) { component->SetEnabled(false); }
     void EnableObjectComponent(Ref<Component> component, bool enable) { component->SetEnabled(enable); }
@@ -73,7 +75,7 @@ public:
              STATE(timePlayedThisRound), PROPERTIES(currentGameState, currentRound),
              OPERATIONS(Initialize, StartNewRound, StartNewGame, UpdateTimePlayed, RegisterSlotsGame, GameTimeExpired,
                         CancelCasinoGame, OnEventPlayerCharacterIsDead, ExitToMain, ExitToLogin, LoadMainMenuScene,
-                        ExitDemoMode, EnableComponent, DisableComponent, EnableObjectComponent, EnableObject,
+                        ExitDemoMode, EnableSpawnpoints, EnableComponent, DisableComponent, EnableObjectComponent, EnableObject,
                         DisableObject, EnableGameObject))
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "game/core/events/game_events.h"
 #include "game/ui/messages/notification_events.h"
 
 namespace reef {
@@ -39,6 +40,7 @@ const std::deque<OSMMachine::OSMInstance>& OSMMachine::OSMQueue() { return Servi
 
 void OSMMachine::Created() {
     Service<PendingMessages>() = {.hadMachine = true, ._osmPrefab = OSMPrefab};
+    GameEvents::eventSpawnOSM.AddListener(this, [](const std::string& message, Color color) { NewOSM(message, color); });
     NotificationEvents::eventSpawnOSM.AddListener(
         this, [](const std::string& message, Color color, const AssetRef<Material>& material) {
             NewOSM(message, color, material);

@@ -1,0 +1,7 @@
+#include "game/actors/core/seizable.h"
+
+namespace reef {
+
+REGISTER(Seizable)
+
+}  // namespace reef

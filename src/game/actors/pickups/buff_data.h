@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/asset.h"
+
+namespace reef {
+
+/// What a pickup hands out.
+class BuffData : public Asset {
+public:
+    enum class BuffTypes { HEALTH, POWER, SHIELD, SPEED, CURRENCY };
+
+    BuffTypes buffType = BuffTypes::HEALTH;
+    /// In seconds.
+    int duration = 10;
+    int valuePerTick = 0;
+
+    DESCRIBE(BuffData, FIELDS(buffType, duration, valuePerTick))
+};
+
+}  // namespace reef

@@ -1,0 +1,56 @@
+#include "game/actors/pickups/buff_spinvincible.h"
+
+#include "engine/base/format.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "game/actors/core/tarvo_actor.h"
+#include "game/slots/machine/custom_slot.h"
+#include "game/slots/screen/base_slot_game_ui.h"
+#include "game/ui/messages/osm_machine.h"
+
+namespace reef {
+
+REGISTER(Buff_Spinvincible)
+
+void Buff_Spinvincible::Created() { actor = GetComponent<TarvoActor>(); }
+
+void Buff_Spinvincible::Update() {
+    if (!hasMachine()) slot = FindComponent<BaseSlotGameUI>();
+    if (!hasMachine()) return;
+    auto& modeChange = slot->slot->callbacks.onSlotModeChange;
+    if (!modeChange.HasListener(this)) modeChange.AddListener(this, &Buff_Spinvincible::OnSlotModeChanged);
+}
+
+bool Buff_Spinvincible::hasMachine() const { return slot && slot->slot; }
+
+bool Buff_Spinvincible::playsFreeSpins() const { return hasMachine() && slot->slot->modes.isFreeSpin(); }
+
+bool Buff_Spinvincible::AreConditionsMet() const { return actor && actor->isInvincible; }
+
+void Buff_Spinvincible::OnSlotModeChanged(const SlotModeInfo&) {
+    actor->isInvincible = playsFreeSpins();
+    showing.Stop();
+    if (!actor->isInvincible) return RemoveWidget();
+
+    InstantiateBuffPrefab();
+    showing = StartRoutine(ProcessBuffEfect());
+    OSMMachine::NewOSM("Spinvincible!", buffElement->buffLabel->color);
+}
+
+Routine Buff_Spinvincible::ProcessBuffEfect() {
+    const int maxSpins = slot->slot->gameInfo.freeSpins;
+    while (buffElement && playsFreeSpins()) {
+        ShowSpins(slot->slot->gameInfo.freeSpins, maxSpins);
+        co_await NextFrame();
+    }
+}
+
+void Buff_Spinvincible::ShowSpins(int left, int maxSpins) const {
+    const std::string leftText = FormatNumber(left, "N0");
+    const std::string maxText = FormatNumber(maxSpins, "N0");
+    buffElement->progressSlider->value = Clamp01(Ratio(static_cast<float>(left), static_cast<float>(maxSpins)));
+    buffElement->progressLabel->text = Format("{0}/{1}", leftText, maxText);
+    buffElement->bonusText->text = ReplaceAll(ReplaceAll(bonusString, "{0}", leftText), "{1}", maxText);
+}
+
+}  // namespace reef

@@ -1,0 +1,25 @@
+#include "game/actors/pickups/buff_widgets.h"
+
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+
+namespace reef {
+
+REGISTER(ActionHUD, BuffUIElement, IBuff)
+
+Ref<BuffUIElement> IBuff::InstantiateBuffPrefab() {
+    RemoveWidget();
+    const Ref<ActionHUD> hud = FindComponent<ActionHUD>();
+    uiPrefabInstance = Instantiate(buffUIPrefab, {.parent = hud ? hud->buffList : nullptr});
+    buffElement = uiPrefabInstance->GetComponent<BuffUIElement>();
+    bonusString = buffElement->bonusText->text;
+    return buffElement;
+}
+
+void IBuff::RemoveWidget() {
+    if (uiPrefabInstance) uiPrefabInstance->SetActive(false);
+    Destroy(std::exchange(uiPrefabInstance, nullptr));
+    buffElement = nullptr;
+}
+
+}  // namespace reef

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace reef {
+
+class ShoalManager;
+
+/// A fish of a school. It swims toward the school's goal, and keeps off its neighbours, the surface and the ground.
+class Shoal : public Component {
+public:
+    /// Without one it stops schooling.
+    Ref<ShoalManager> manager;
+    int rotSpeed = 1;
+    float speed = 0;
+    /// The school's water level.
+    int water = 0;
+
+    /// It has been seized, and schools no more.
+    void AddedToDamagePool() { Destroy(this); }
+
+    DESCRIBE(Shoal, FIELDS(manager, rotSpeed), STATE(speed, water), OPERATIONS(AddedToDamagePool))
+
+private:
+    void Started() override;
+    void Update() override;
+
+    Vector3 Heading(Vector3 position, float ground) const;
+    Vector3 Avoidance(Vector3 position) const;
+    void DrawSpeed();
+};
+
+}  // namespace reef

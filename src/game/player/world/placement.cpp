@@ -1,0 +1,31 @@
+#include "game/player/world/placement.h"
+
+#include "engine/render/sea/terrain.h"
+
+namespace reef {
+
+REGISTER(TransformOffsetOnStart, TransformToRoot, HR_SpawnLocator)
+
+void TransformOffsetOnStart::Offset() {
+    Vector3 workVector = transform().position();
+    workVector.x += offsetVectorX.Draw();
+    workVector.z += offsetVectorZ.Draw();
+    const Ref<Terrain> terrain = alignwithTerrainBeforeOffset ? Terrain::Active() : nullptr;
+    workVector.y = (terrain ? terrain->SampleHeight(workVector) : 0) + offsetVectorY.Draw();
+    transform().SetPosition(workVector);
+
+    const Vector3 turn{xRotationRange.Draw(), yRotationRange.Draw(), zRotationRange.Draw()};
+    transform().SetLocalEulerAngles(transform().localEulerAngles() + turn);
+}
+
+void HR_SpawnLocator::Created() {
+    if (moveToRootOnAwake) gameObject().KeepAcrossScenes();
+    Pin();
+}
+
+void HR_SpawnLocator::Pin() {
+    if (transform().position() != position) transform().SetPosition(position);
+    if (transform().rotation() != Euler(rotation)) transform().SetEulerAngles(rotation);
+}
+
+}  // namespace reef

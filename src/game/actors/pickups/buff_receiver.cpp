@@ -3,6 +3,7 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/actors/pickups/buff_data.h"
 #include "game/actors/pickups/kill_rewards.h"
+#include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 
 namespace reef {

@@ -1,6 +1,8 @@
 #include "game/slots/betting/add_credits.h"
 
+#include "engine/base/format.h"
 #include "engine/widgets/text.h"
+#include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
 
 namespace reef {
@@ -15,7 +17,7 @@ void AddCredits::Update() {
     const bool hasCredits = playerManager && playerManager->currentCredits() > 0;
     if (addMoneyText) addMoneyText->SetActive(!hasCredits);
     if (selectGameText) selectGameText->SetActive(hasCredits);
-    buttonText->text = fmt::format("Add ${}", static_cast<int>(denomination));
+    buttonText->text = Format(Localized("bet_addCredits"), static_cast<int>(denomination));
 }
 
 void AddCredits::InsertCredits() { playerManager->playerInfo->AddCredits(static_cast<int>(denomination)); }

@@ -5,6 +5,7 @@
 #include "game/actors/abilities/tarvo_projectile.h"
 #include "game/actors/actor_world.h"
 #include "game/actors/combat/tarvo_combatant.h"
+#include "game/actors/movement/tarvo_animator.h"
 #include "game/actors/movement/tarvo_navigator.h"
 
 namespace reef {
@@ -189,6 +190,46 @@ TEST_F(CombatTest, ATargetCanBeHeldAndLetGo) {
     Hit(hunter, 10);
     EXPECT_FALSE(player.transform().parent());
     EXPECT_TRUE(player.GetComponent<Collider>()->enabled());
+}
+
+TEST_F(CombatTest, AMissileInSightGivesItsShooterAway) {
+    TarvoActor& player = Spawn("player", "position: [0, 0, -40]");
+    TarvoActor& missile = Spawn("prey", R"(position: [0, 0, 10], components: {TarvoProjectile: ,
+        TarvoFactions: {primaryFaction: {faction: definitions/test#Sharks}}})");
+    missile.GetComponent<TarvoProjectile>()->damageInfo.sourceActor = player;
+    TarvoActor& hunter = Spawn("hunter", "components: {TarvoNavigator: {turnSpeed: 0}}");
+    RunFor(0.5f);
+    EXPECT_EQ(hunter.combatant->targetInfo.actor, &missile);
+    EXPECT_EQ(hunter.combatant->targetInfo.transform, &player.transform());
+    EXPECT_EQ(Logged("Detected enemy missile"), 1);
+}
+
+TEST_F(CombatTest, HuntersMostlyTauntWhenTheirTargetDies) {
+    TarvoActor& hunter = Spawn("hunter", R"(components: {
+        TarvoAnimator: {tauntTriggers: [{parameterType: Float, parameterName: Speed, floatValue: 1}]}})");
+    TarvoActor& fish = Spawn("prey", "position: [9, 0, 0]");
+    Step();
+    int taunts = 0;
+    for (int kills = 0; kills < 200; ++kills) {
+        hunter.animator->SetFloat("Speed", 0);
+        hunter.activeTargetInfo = {fish, fish.transform()};
+        ActorEvents::eventActorKilled.Invoke(fish, hunter);
+        ASSERT_FALSE(hunter.HaveActiveTarget());
+        taunts += hunter.animator->GetFloat("Speed") == 1;
+    }
+    EXPECT_NEAR(taunts, 160, 25);
+}
+
+TEST_F(CombatTest, TheGlobalCooldownRunsDownInGameTime) {
+    TarvoCombatant& combatant = *Spawn("hunter").combatant;
+    combatant.TriggerGlobalCooldown();
+    RunFor(0.5f);
+    Clock::SetTimeScale(0);
+    RunFor(1);
+    EXPECT_NEAR(combatant.currentGlobalCooldown, 0.5f, 0.05f);
+    Clock::SetTimeScale(1);
+    RunFor(0.6f);
+    EXPECT_EQ(combatant.currentGlobalCooldown, 0);
 }
 
 }  // namespace

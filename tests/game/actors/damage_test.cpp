@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -190,6 +191,71 @@ TEST_F(DamageTest, ADrainTicksWhileItIsEnabled) {
     player.GetComponent<HealthDrain>()->SetEnabled(false);
     RunFor(2);
     EXPECT_EQ(player.character->health, 88);
+}
+
+TEST_F(DamageTest, ACreatureWithSoundsButNoSourceStillDies) {
+    TarvoActor& fish = Spawn("prey", "components: {TarvoAudio: {hitSounds: {clips: [{length: 0.2}]}}}");
+    Step();
+    Hit(fish, 10);
+    EXPECT_TRUE(fish.isDead());
+}
+
+TEST_F(DamageTest, ACryOfPainWaitsForTheVoiceToBeFree) {
+    TarvoActor& player = Spawn("player", R"(components: {AudioSource: ,
+        TarvoAudio: {hitPainSounds: {clips: [{length: 1}, {length: 1}]}}})");
+    Step();
+    const AudioSource& voice = *player.GetComponent<AudioSource>();
+    Hit(player, 1);
+    const AssetRef<AudioClip> first = voice.clip;
+    for (int hits = 0; hits < 3; ++hits) {
+        RunFor(0.25f);
+        Hit(player, 1);
+        EXPECT_EQ(voice.clip, first);
+    }
+    RunFor(0.5f);
+    Hit(player, 1);
+    EXPECT_TRUE(voice.isPlaying() && voice.clip != first);
+}
+
+TEST_F(DamageTest, ADealerLeavesItsEffectOnWhatItTouchedWhenSomethingLiesAhead) {
+    ProvideDataFile("templates/test/wound", "{name: Wound, tag: Wound}");
+    ProvideDataFile("templates/test/spike", R"(
+name: Spike
+components: {SphereCollider: {radius: 1}, TarvoDamageDealer: {damageType: Piercing, damageEffect: templates/test/wound}}
+)");
+    TarvoActor& player = Spawn("player");
+    Build("- {template: templates/test/spike, position: [0, 0, 1.2]}");
+    Step(3);
+    EXPECT_LT(player.character->health, 100);
+    EXPECT_FALSE(FindObjectWithTag("Wound"));
+
+    Build("- {template: templates/test/spike, position: [0, 0, -1.2]}");
+    Step(3);
+    EXPECT_EQ(FindObjectWithTag("Wound")->transform().parent(), &player.transform());
+}
+
+TEST_F(DamageTest, ParticlesHurtInTheNameOfWhoeverSpraysThem) {
+    TarvoActor& fish = Spawn("prey", "position: [0, 0, 5]");
+    TarvoActor& player = Spawn("player", R"(children: [{name: Jet, position: [0, 0, 1], components: {
+        ParticleSystem: {rate: 0, burst: 5, loop: false, spread: 0, startSpeed: [10, 10], startLifetime: [9, 9]},
+        ParticleCollider: , TarvoDamageDealer: {damageType: Acid, damageRange: [10, 11]}}}])");
+    RunFor(1);
+    EXPECT_EQ(fish.character->health, 0);
+    EXPECT_EQ(player.character->score, 7);
+}
+
+TEST_F(DamageTest, ATickOverTimeReachesOnlyThePlayerInsideTheSphere) {
+    TarvoActor& player = Spawn("player", "position: [2, 0, 0]");
+    TarvoActor& fish = Spawn("prey", "position: [-2, 0, 0]");
+    GameObject& cloud = Build(R"(- {name: Cloud, components: {SphereCollider: {radius: 3},
+        TarvoDamageDealer: {dealDamageOnEnter: false, damageType: Acid, damageRange: [4, 5]}}})");
+    Step(3);
+    for (const float x : {2.0f, 2.5f, 9.0f}) {
+        player.transform().SetPosition({x, 0, 0});
+        cloud.SendMessage("DamageOverTimeTick");
+    }
+    EXPECT_EQ(player.character->health, 92);
+    EXPECT_EQ(fish.character->health, 10);
 }
 
 }  // namespace

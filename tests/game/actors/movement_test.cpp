@@ -42,6 +42,27 @@ TEST_F(ActorMovementTest, ACreatureWalksToItsWaypointAndAPauseSpoilsNothing) {
     EXPECT_LE(Distance(walker.navigator->navMeshAgent->destination(), {-30, 0, 0}), 16);
 }
 
+TEST_F(ActorMovementTest, AChangeOfSpeedPlaysTheGaitThatSuitsIt) {
+    using enum TarvoActor::ReadinessStates;
+    Spawn("player", "position: [0, 0, 90]");
+    TarvoActor& hunter = Spawn("hunter", R"(components: {TarvoActor: {reactionTime: [99, 99]},
+        Animator: {controller: {integers: {gait: 0}, states: [{name: Swim, tag: Locomotion}]}},
+        TarvoAnimator: {idleTriggers: [{parameterType: Int, parameterName: gait, intValue: 1}],
+                        roamTriggers: [{parameterType: Int, parameterName: gait, intValue: 2}],
+                        chaseTriggers: [{parameterType: Int, parameterName: gait, intValue: 3}]}})");
+    const auto gaitPlayedWhen = [&](TarvoActor::ReadinessStates readiness) {
+        hunter.readinessState = readiness;
+        hunter.animator->SetInteger("gait", 0);
+        Step();
+        return hunter.animator->GetInteger("gait");
+    };
+    EXPECT_EQ(gaitPlayedWhen(Aggro), 3);
+    EXPECT_EQ(gaitPlayedWhen(Aggro), 0) << "its speed has not changed";
+    EXPECT_EQ(gaitPlayedWhen(Distracted), 1);
+    hunter.navigator->runSpeed = 2;
+    EXPECT_EQ(gaitPlayedWhen(Aggro), 2) << "slower than a walk";
+}
+
 TEST_F(ActorMovementTest, AListAppliesAllItsFixedActionsAndOneOfTheOthers) {
     Build(R"(
 - name: Puppet

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/material.h"
@@ -8,6 +9,7 @@
 #include "game/core/behaviours/disable_fog_on_render.h"
 #include "game/core/behaviours/mouse_look_hose.h"
 #include "game/core/behaviours/move_to_root.h"
+#include "game/core/behaviours/multi_display.h"
 #include "game/core/behaviours/particle_system_destuctor.h"
 #include "game/core/behaviours/scroll_uv_hose.h"
 #include "support/world_test.h"
@@ -44,7 +46,9 @@ TEST_F(BehavioursTest, WithoutATransitionRemovalFollowsTheDelayInGameTime) {
 }
 
 TEST_F(BehavioursTest, AnObjectLeavesItsParentInPlaceAndIsPutBack) {
-    Build("[{name: School, position: [5, 0, 0], children: [{name: Fish, position: [0, 1, 0], components: {MoveToRoot: }}]}]");
+    Build(
+        "[{name: School, position: [5, 0, 0], children: [{name: Fish, position: [0, 1, 0], components: {MoveToRoot: "
+        "}}]}]");
     Transform& fish = Object("Fish").transform();
     Step();
     EXPECT_FALSE(fish.parent());
@@ -109,8 +113,10 @@ TEST_F(BehavioursTest, AnEffectStoppedEarlyEndsItsEmissionAndOutlivesItsLongestP
 
 TEST_F(BehavioursTest, AOneShotTidiesUpAndItsObjectGoesOnlyWhenTheReferenceHasPlayed) {
     const auto oneShot = [&](std::string_view source) -> Ref<GameObject> {
-        return Build(fmt::format("[{{name: Shot, components: {{AudioSource: {{{}}}, OneShotAudio: "
-                                 "{{audioClipPlaylist: sounds/shark#Bites, destroyOnFinish: true}}}}}}]", source));
+        return Build(
+            fmt::format("[{{name: Shot, components: {{AudioSource: {{{}}}, OneShotAudio: "
+                        "{{audioClipPlaylist: sounds/shark#Bites, destroyOnFinish: true}}}}}}]",
+                        source));
     };
     const auto stays = oneShot("clip: sounds/shark#Bite1");
     const auto goes = oneShot("clip: sounds/shark#Bite1, playOnStart: true");
@@ -138,6 +144,16 @@ TEST_F(BehavioursTest, FogIsOffOnlyWhileItsCameraDraws) {
         EXPECT_FALSE(Service<RenderSettings>().fog);
         listener.AfterRender();
         EXPECT_EQ(Service<RenderSettings>().fog, fog);
+    }
+}
+
+TEST_F(BehavioursTest, ASecondDisplayIsUsedOnlyWhenItIsThereAndWanted) {
+    for (const auto& [connected, wanted, used] : {std::tuple(1, true, 1u), {3, false, 1u}, {3, true, 2u}}) {
+        Restart();
+        Service<Display>().displayCount = connected;
+        Make<MultiDisplay>().useMultipleDisplays = wanted;
+        Step();
+        EXPECT_EQ(Service<Display>().activeDisplays.size(), used) << connected << " " << wanted;
     }
 }
 

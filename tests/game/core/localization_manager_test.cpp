@@ -1,6 +1,7 @@
 #include "game/core/localization/localization_manager.h"
 
 #include "engine/services/localization.h"
+#include "engine/widgets/dropdown.h"
 #include "game/core/localization/language_selector_actions.h"
 #include "game/core/player_data/account_screens.h"
 #include "support/world_test.h"
@@ -22,11 +23,12 @@ public:
 class LocalizationManagerTest : public WorldTest {};
 
 TEST_F(LocalizationManagerTest, TitleCaseSparesShortBracketedAndCapitalWords) {
-    const std::pair<const char*, const char*> cases[] = {{"the USA great wHITE", "the USA Great White"},
-                                                         {"press [space] or [left shift]", "Press [space] or [left shift]"},
-                                                         {"BONUS  round", "BONUS  Round"},
-                                                         {"aún última NIÑa", "aún Última Niña"},
-                                                         {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"the USA great wHITE", "the USA Great White"},
+        {"press [space] or [left shift]", "Press [space] or [left shift]"},
+        {"BONUS  round", "BONUS  Round"},
+        {"aún última NIÑa", "aún Última Niña"},
+        {"", ""}};
     for (const auto& [text, titled] : cases) {
         EXPECT_EQ(LocalizationManager::ToTitleCase(text, false), titled);
         EXPECT_EQ(LocalizationManager::ToTitleCase(text, true), text);
@@ -62,6 +64,19 @@ TEST_F(LocalizationManagerTest, TheSelectorRewritesTheHintsInALanguageChosenJust
     Service<Localization>().SetLanguage("Spanish");
     Step();
     EXPECT_EQ(screens.login + " " + screens.registration + " " + screens.password, "Entra Únete Clave");
+}
+
+TEST_F(LocalizationManagerTest, TheDropdownSetsTheLanguageAndFollowsIt) {
+    Localization& localization = Service<Localization>();
+    const std::vector<std::string> languages = localization.languages();
+    Dropdown& dropdown = *Build("[{template: templates/ui/language_selector}]").GetComponentInChildren<Dropdown>();
+    ASSERT_EQ(dropdown.options.size(), languages.size());
+
+    dropdown.value = 1;
+    dropdown.onValueChanged.Invoke(1);
+    EXPECT_EQ(localization.language(), languages.at(1));
+    localization.SetLanguage(languages[0]);
+    EXPECT_EQ(dropdown.value, 0);
 }
 
 }  // namespace

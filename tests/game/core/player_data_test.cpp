@@ -6,6 +6,7 @@
 #include "engine/services/settings.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
+#include "game/core/inventory/inventory_screen.h"
 #include "game/core/inventory/player_inventory.h"
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/json_helper.h"
@@ -218,6 +219,15 @@ TEST_F(PlayerDataTest, TheMixerFollowsThePreferences) {
 
     info->ToggleMusic(true);
     EXPECT_NEAR(level("AUDIO_VOLUME_MUSIC"), -2.91f, 0.01f);
+}
+
+TEST_F(PlayerDataTest, TheInventoryScreenTogglesAndOpensForAPurchase) {
+    auto& screen = Make<InventoryManager>();
+    screen.ToggleCanvas();
+    EXPECT_FALSE(screen.gameObject().activeSelf());
+    screen.DisplayCreditPurchaseScreen();
+    screen.DisplayCreditPurchaseScreen();
+    EXPECT_TRUE(screen.gameObject().activeSelf());
 }
 
 }  // namespace

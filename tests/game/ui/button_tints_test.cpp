@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/ui/buttons/button_color_mirrors.h"
+#include "game/ui/buttons/cancel_play_button.h"
 #include "game/ui/buttons/image_styles.h"
 #include "game/ui/buttons/tarvo_button.h"
 #include "support/world_test.h"
@@ -113,6 +114,47 @@ TEST_F(ButtonTintTest, ARandomSpriteCanBeAnyOfItsPictures) {
         shown.insert(On<Image>("Button").sprite->size.x);
     }
     EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(ButtonTintTest, AnImageFollowsItsButtonItsFillOrItsSetting) {
+    BuildButton("ImageUseButtonColor: {sourceButton: .}");
+    EXPECT_EQ(On<Image>("Button").color, Color::red);
+    SetInteractable(false);
+    EXPECT_EQ(On<Image>("Button").color, Color::clear);
+
+    Build(R"(
+      - {name: Gauge, components: {Image: {fillAmount: 0.25}, ImageFillGradient: {gradient: [[0, black], [1, white]]}}}
+      - {name: Lamp, components: {Image: , SetImageColor: {color: blue}}})");
+    Step();
+    EXPECT_FLOAT_EQ(On<Image>("Gauge").color.g, 0.25f);
+    EXPECT_EQ(On<Image>("Lamp").color, Color::white);
+    On<SetImageColor>("Lamp").SetColor();
+    EXPECT_EQ(On<Image>("Lamp").color, Color::blue);
+}
+
+TEST_F(ButtonTintTest, CompanionsTakeTheAlphaOfTheirPanelAndAShadowTheTextOfItsMaster) {
+    Build(R"(
+      - name: Panel
+        components: {Image: , MatchImageAlpha: {parentImage: ., textObject: Label, buttonObject: Icon}}
+        children:
+          - {name: Label, components: {Text: {text: Dive, color: red, alignment: MiddleRight}}}
+          - {name: Icon, components: {Image: {color: green}}}
+          - {name: Shade, components: {Text: , Shadow: {effectColor: blue}, ShadowText: {MasterText: Label}}})");
+    On<Image>("Panel").color.a = 0.5f;
+    Step();
+    EXPECT_EQ(label(), Color::red.WithAlpha(0.5f));
+    EXPECT_EQ(On<Image>("Icon").color, Color::green.WithAlpha(0.5f));
+    const Text& shade = On<Text>("Shade");
+    EXPECT_EQ(std::tie(shade.text, shade.alignment, shade.color),
+              std::tuple("Dive", TextAnchor::MiddleRight, Color::blue));
+}
+
+TEST_F(ButtonTintTest, CancellingUnlocksTheStartButtonIfThereIsOne) {
+    auto& cancel = Make<CancelPlayButton>();
+    cancel.EnableStartGameButton();
+    Build("[{name: StartGame Button, components: {Button: {interactable: false}}}]");
+    cancel.EnableStartGameButton();
+    EXPECT_TRUE(On<Button>("StartGame Button").interactable);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/widgets/graphic_effects.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/core/events/game_events.h"
 #include "game/core/state/game_manager.h"
 #include "game/ui/messages/credits_monitor.h"
 #include "game/ui/messages/fly_text.h"
+#include "game/ui/messages/next_target_button.h"
 #include "game/ui/messages/notification_events.h"
 #include "game/ui/messages/on_screen_message.h"
 #include "game/ui/messages/osm_creator.h"
@@ -28,7 +30,9 @@ protected:
     }
 
     OSMMachine& BuildMachine() {
-        Build("[{name: Screen, components: {Canvas: , OSMMachine: {targetCanvas: ., OSMPrefab: templates/test_message}}}]");
+        Build(
+            "[{name: Screen, components: {Canvas: , OSMMachine: {targetCanvas: ., OSMPrefab: "
+            "templates/test_message}}}]");
         return On<OSMMachine>("Screen");
     }
 
@@ -81,6 +85,7 @@ TEST_F(MessagesTest, AFlyTextRisesInItsColourFacingAwayFromTheCameraAndIsGone) {
           Text: {fontSize: 8}
           FlyText: {textMesh: ., colorOverTime: [[0, white], [1, "#ffffff00"]]})");
     const Ref<FlyText> fly = On<FlyText>("Damage");
+    EXPECT_THAT(fly->transform().forward(), IsNear(kRight, 0.01f)) << "it could be drawn before it starts";
     fly->SetText("12", false);
     EXPECT_EQ(fly->textMesh->fontSize, 8);
     fly->SetText("40", true);
@@ -127,6 +132,18 @@ TEST_F(MessagesTest, TheCreatorPlacesOutlinedMessagesWithinItsArea) {
         EXPECT_EQ(message->GetComponent<RectTransform>()->height(), 64);
         EXPECT_TRUE(message->GetComponent<Outline>());
     }
+}
+
+TEST_F(MessagesTest, TheTargetButtonIsHeldMagentaAndGivesUpWithoutItsButton) {
+    Build(R"(
+      - {name: Whole, components: {Image: , Button: , NextTargetButton: {targetButton: .}}}
+      - {name: Bare, components: {Image: , NextTargetButton: }})");
+    Step();
+    On<Image>("Whole").color = Color::white;
+    Step();
+    EXPECT_EQ(On<Image>("Whole").color, Color::magenta);
+    EXPECT_EQ(On<Image>("Bare").color, Color::white);
+    EXPECT_FALSE(On<NextTargetButton>("Bare").enabled());
 }
 
 }  // namespace

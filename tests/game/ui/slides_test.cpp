@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/ui/slides/count_animation.h"
@@ -50,6 +51,29 @@ TEST_F(SlideTest, ASlideComesInAndCanThenBeSentOutToTheMirroredSide) {
     EXPECT_THAT(PositionOf("First"), IsNear(Vector2(-400, 20), 0.01f));
     EXPECT_EQ(ins.count, 1);
     EXPECT_EQ(outs.count, 1);
+}
+
+TEST_F(SlideTest, ASlideAndThenItsCountAreHeardWhileTheyMove) {
+    Build(R"(
+      - {name: Swish, components: {AudioSource: {clip: {length: 9}}}}
+      - {name: Rattle, components: {AudioSource: {clip: {length: 9}}}})");
+    const auto heard = [&] {
+        return std::pair(On<AudioSource>("Swish").isPlaying(), On<AudioSource>("Rattle").isPlaying());
+    };
+    auto& slide = On<SlideAnimation>("Prize");
+    auto& count = On<CountAnimation>("Prize");
+    slide.slidingAudioSource = On<AudioSource>("Swish");
+    slide.animationSpeed = 200;
+    count.countingAudioSource = On<AudioSource>("Rattle");
+    count.GetNumber();
+    slide.Animate();
+
+    RunFor(0.3f);
+    EXPECT_EQ(heard(), std::pair(true, false));
+    RunFor(0.5f);
+    EXPECT_EQ(heard(), std::pair(false, true));
+    RunFor(1.5f);
+    EXPECT_EQ(heard(), std::pair(false, false));
 }
 
 TEST_F(SlideTest, AChainedSlideWaitsForTheOneBeforeIt) {

@@ -27,7 +27,8 @@ TEST_F(TransitionTest, AFadeShowsItsCanvasAndRunsWhileTheGameIsPaused) {
     Screen("Canvas: {enabled: false}, CanvasGroup: {}, CanvasGroupTransition: {transitionDelay: 0.5}");
     const EventCounter ends(Get<CanvasGroupTransition>().onTransitionCompelte);
     Clock::SetTimeScale(0);
-    EXPECT_EQ(Get<CanvasGroup>().alpha, 1);
+    EXPECT_EQ(Get<CanvasGroup>().alpha, 0) << "it could be drawn before it starts";
+    EXPECT_FALSE(Get<Canvas>().enabled());
 
     RunFor(0.4f);
     EXPECT_TRUE(Get<Canvas>().enabled());
@@ -117,6 +118,17 @@ TEST_F(TransitionTest, ABillboardLooksAwayFromTheCameraAndCanStayUpright) {
 
     EXPECT_THAT(Object("Free").transform().forward(), IsNear(Vector3(0.6f, 0.8f, 0), 1e-3f));
     EXPECT_THAT(Object("Upright").transform().forward(), IsNear(kRight, 1e-3f));
+}
+
+TEST_F(TransitionTest, ARelayRunsTheFadeOfAnotherObject) {
+    Screen("CanvasGroup: {}, CanvasGroupTransition: {enabled: false, alphaCurve: [[0, 1], [1, 0]]}");
+    auto& relay = Make<EnableCanvasGroupTransition>();
+    relay.canvasGroupObject = Object("Screen");
+    RunFor(1);
+    EXPECT_EQ(Get<CanvasGroup>().alpha, 1);
+    relay.EnableCanvasGroup();
+    RunFor(1);
+    EXPECT_EQ(Get<CanvasGroup>().alpha, 0);
 }
 
 }  // namespace

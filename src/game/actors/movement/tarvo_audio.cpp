@@ -32,7 +32,7 @@ int TarvoAudio::PlayRandomHitSound(bool interuptCurrentClip) {
 }
 
 void TarvoAudio::PlayImpact() {
-    if (!HasClips(hitSounds)) return;
+    if (!HasClips(hitSounds) || !audioSource) return;
     const Ref<AudioSource> oneShot = hitSounds->PlayRandomOneShot(gameObject(), audioSource);
     if (oneShot) StartRoutine(hitSounds->QueueOneShotRemoval(oneShot));
 }

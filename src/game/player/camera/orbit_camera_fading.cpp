@@ -14,6 +14,8 @@ void ThirdPersonRPGCamera::FadeTarget() {
         if (!renderer) continue;
         const AssetRef<Material> material = renderer->material();
         BeginFading(targetMats, material);
+        // The target turns see-through even without `replaceShaders`, as long as its own shader can.
+        if (material->shader == Material::kStandardShader) material->blend = Blend::Fade;
         material->color.a = alpha;
     }
 }

@@ -211,7 +211,7 @@ public:
     /// The alpha that things in the way fade to.
     float fadeAmount = 0.25f;
     float alphaFadeSpeed = 10;
-    /// Makes faded materials see-through, with `transparentShader`. Without it only their alpha changes.
+    /// Makes faded materials see-through, with `transparentShader`. Without it only the alpha of occluders changes.
     bool replaceShaders = false;
     /// "Standard" when empty.
     std::string transparentShader;

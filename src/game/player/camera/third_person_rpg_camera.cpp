@@ -56,6 +56,8 @@ void ThirdPersonRPGCamera::Update() {
 void ThirdPersonRPGCamera::Destroyed() {
     if (focalPoint_) Destroy(focalPoint_->gameObject());
     Destroy(edgeStrips);
+    targetMats.RestoreAll();
+    fadedMats.RestoreAll();
 }
 
 void ThirdPersonRPGCamera::SetTarget(Ref<Transform> newTarget) {

@@ -4,9 +4,9 @@
 #include "engine/base/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
-#include "game/core/state/game_manager.h"
-#include "game/core/player_data/player_manager.h"
 #include "game/core/player_data/account_screens.h"
+#include "game/core/player_data/player_manager.h"
+#include "game/core/state/game_manager.h"
 #include "game/ui/messages/osm_machine.h"
 
 namespace reef {
@@ -40,7 +40,7 @@ bool CreditsMonitor::IsGain(int value) const {
 }
 
 void CreditsMonitor::ShowGain(std::int64_t gain) const {
-    if (!osmMachine) return;
+    if (!osmMachine || !gainsFlyTextPrefab) return;
     const auto popUp = Instantiate(gainsFlyTextPrefab, {.parent = osmMachine->targetCanvas->transform()});
     popUp->GetComponent<Text>()->text = Format("+{0:N0}", gain);
     if (audioSource) audioSource->Play();

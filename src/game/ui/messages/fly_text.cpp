@@ -28,13 +28,19 @@ void FlyText::SetColor(Color color) {
 void FlyText::Created() {
     startTime = Clock::time();
     camera = Camera::Main();
+    // It may be drawn once before it starts.
+    FaceCamera();
 }
 
 void FlyText::Started() { StartRoutine(Fly()); }
 
+void FlyText::FaceCamera() {
+    if (camera) transform().SetRotation(LookRotation(transform().position() - camera->transform().position()));
+}
+
 Routine FlyText::Fly() {
     for (float t = 0; t < duration; t += Clock::deltaTime()) {
-        if (camera) transform().SetRotation(LookRotation(transform().position() - camera->transform().position()));
+        FaceCamera();
         transform().Translate(kUp * speed * Clock::deltaTime(), Space::World);
         textMesh->color = colorOverTime.Evaluate(t / duration);
         co_await NextFrame();

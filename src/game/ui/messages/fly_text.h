@@ -29,6 +29,7 @@ private:
     void Created() override;
     void Started() override;
 
+    void FaceCamera();
     Routine Fly();
 };
 

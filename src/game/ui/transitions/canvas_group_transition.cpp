@@ -13,8 +13,9 @@ void CanvasGroupTransition::Created() {
 }
 
 void CanvasGroupTransition::Enabled() {
-    if (!hasStarted) return;
+    // A screen that is made in the middle of a frame is drawn once before it starts, and must not flash.
     canvasGroup->alpha = alphaCurve.Evaluate(0);
+    if (!hasStarted) return;
     canvasGroup->SetEnabled(enableCanvasGroupOnStart);
     StartRoutine(Run());
 }

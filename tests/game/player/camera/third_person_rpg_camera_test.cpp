@@ -4,6 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "game/player/camera/zoom_with_pitch.h"
 #include "support/world_test.h"
 
@@ -231,6 +234,34 @@ TEST_F(OrbitCameraTest, OccludersAndACloseTargetFadeAndComeBack) {
     Step();
     EXPECT_EQ(MaterialOf(*shark).color.a, 1);
     EXPECT_EQ(MaterialOf(*shark).blend, Blend::Opaque);
+}
+
+TEST_F(OrbitCameraTest, ACloseTargetFadesByDefaultAndIsSolidAgainWhenTheCameraGoes) {
+    Rig();
+    orbit->SetCurrentDistance(1.5f);
+    Step();
+    EXPECT_EQ(MaterialOf(*shark).color.a, 0.5f);
+    EXPECT_EQ(MaterialOf(*shark).blend, Blend::Fade);
+
+    Destroy(orbit->gameObject());
+    Step();
+    EXPECT_EQ(MaterialOf(*shark).color.a, 1);
+    EXPECT_EQ(MaterialOf(*shark).blend, Blend::Opaque);
+}
+
+TEST_F(OrbitCameraTest, StripsShowWhereTheEdgesPanForAsLongAsTheyDo) {
+    Rig("allowEdgeMovement: true, showEdges: true, edgeTexture: {size: 1}, edgePadding: 30");
+    Step();
+    const Vector2 screen = Service<Screen>().size();
+    const auto pixels = [&](const char* edge) {
+        return On<RectTransform>(edge).rect().size() * On<Canvas>("Edge Strips").scaleFactor();
+    };
+    EXPECT_THAT(pixels("StretchTop"), IsNear(Vector2(screen.x, 30), 0.1f));
+    EXPECT_THAT(pixels("StretchLeft"), IsNear(Vector2(30, screen.y), 0.1f));
+
+    orbit->allowEdgeMovement = false;
+    Step();
+    EXPECT_FALSE(FindObjectNamed("Edge Strips"));
 }
 
 TEST_F(OrbitCameraTest, SpinsWhileIdleAndUndoesThatAtAKey) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -9,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/inspect.h"
+#include "engine/scene/world.h"
 
 namespace reef::playtest {
 namespace {
@@ -23,6 +26,12 @@ Operand FromValue(const Value& value) {
     return {ToText(value), ToNumber(value), value.type->enumerators ? &value.type->enumerators() : nullptr};
 }
 
+/// Empty while there is no such file.
+Operand TextOfDataFile(const std::string& name) {
+    std::ifstream file(World::Current().options().dataFolder / name);
+    return {std::string(std::istreambuf_iterator<char>(file), {})};
+}
+
 Operand ReadOperand(const std::string& word, const Memory& memory) {
     if (word.starts_with('"')) return {Unquote(word)};
     if (const auto number = ParseDouble(word)) return {word, number};
@@ -34,6 +43,9 @@ Operand ReadOperand(const std::string& word, const Memory& memory) {
     if (constexpr std::string_view kCount = "count("; word.starts_with(kCount) && word.ends_with(')')) {
         const TypeInfo& type = TypeNamed(word.substr(kCount.size(), word.size() - kCount.size() - 1));
         return Number(static_cast<double>(FindComponents(type).size()));
+    }
+    if (constexpr std::string_view kFile = "file("; word.starts_with(kFile) && word.ends_with(')')) {
+        return TextOfDataFile(word.substr(kFile.size(), word.size() - kFile.size() - 1));
     }
     if (word.find_first_of(".@") != std::string::npos) return FromValue(FieldPath::Parse(word).Find());
     return {.text = word, .isName = true};

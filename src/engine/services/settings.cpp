@@ -5,7 +5,8 @@
 
 namespace reef {
 
-REGISTER(Settings, Settings::Backend, Settings::Rewards, Settings::Remote, Settings::Cipher, Settings::Payments)
+REGISTER(Settings, Settings::Backend, Settings::Rewards, Settings::Remote, Settings::Cipher, Settings::Payments,
+         Settings::Ads)
 
 Settings::Settings() : Settings(World::Current().options().assetsFolder) {}
 

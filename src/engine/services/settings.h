@@ -58,18 +58,29 @@ public:
         DESCRIBE(Payments, FIELDS(sandboxUrl, sandboxClientID, sandboxSecret, liveUrl, liveClientID, liveSecret))
     };
 
+    struct Ads {
+        /// As the supplier has issued them: the game's, and the one for its sample.
+        std::string gameId;
+        std::string sampleGameId;
+        /// The template that stands in for a video. Without one, no videos are offered.
+        std::string videoCard;
+
+        DESCRIBE(Ads, FIELDS(gameId, sampleGameId, videoCard))
+    };
+
     Backend backend;
     Rewards rewards;
     Remote remoteConfig;
     Cipher crypto;
     Payments payments;
+    Ads advertising;
 
     /// Those of the current world's assets.
     Settings();
     /// Those of an assets folder, overlaid by what another file mentions. Needs no world. Throws a `DataError`.
     explicit Settings(const std::filesystem::path& assetsFolder, const std::filesystem::path& overrides = {});
 
-    DESCRIBE(Settings, FIELDS(backend, rewards, remoteConfig, crypto, payments))
+    DESCRIBE(Settings, FIELDS(backend, rewards, remoteConfig, crypto, payments, advertising))
 };
 
 }  // namespace reef

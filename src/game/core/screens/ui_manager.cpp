@@ -9,6 +9,7 @@
 #include "game/core/screens/main_menu.h"
 #include "game/core/state/game_manager.h"
 #include "game/online/accounts/user_manager.h"
+#include "game/online/rating/user_rating_prompter.h"
 
 namespace reef {
 
@@ -109,6 +110,7 @@ void UIManager::OnDespawnAll() {
           inventoryCanvasInstance, mainMenuInstance, playerManagerInstance, privacyCanvasInstance}) {
         Destroy(screen);
     }
+    Destroy(FindComponent<UserRatingPrompter>());
     DestroyObjectOf(gameManager);
     DestroyObjectOf(inventoryManager);
     DestroyObjectOf(mainMenu);

@@ -23,4 +23,10 @@ void SetShown(Ref<SceneEntity> part, bool isShown) {
 
 bool IsShown(Ref<SceneEntity> part) { return part && part->gameObject().activeSelf(); }
 
+void DestroyRows(const GameObject& container) {
+    for (const Transform* row : container.transform().children()) {
+        if (row->gameObject().activeSelf()) Destroy(row->gameObject());
+    }
+}
+
 }  // namespace reef

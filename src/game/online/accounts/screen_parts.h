@@ -17,5 +17,7 @@ std::string TextOf(Ref<InputField> input);
 void Fill(Ref<InputField> input, std::string text);
 void SetShown(Ref<SceneEntity> part, bool isShown);
 bool IsShown(Ref<SceneEntity> part);
+/// Leaves the inactive children, which are the patterns for rows.
+void DestroyRows(const GameObject& container);
 
 }  // namespace reef

@@ -29,10 +29,4 @@ std::shared_ptr<User> SocialPanels::UserFromRegistration() const {
     return user;
 }
 
-void SocialPanels::DestroyRows(const GameObject& container) {
-    for (const Transform* row : container.transform().children()) {
-        if (row->gameObject().activeSelf()) Destroy(row->gameObject());
-    }
-}
-
 }  // namespace reef

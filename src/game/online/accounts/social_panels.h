@@ -36,8 +36,6 @@ protected:
     bool IsRegistrationFilledIn() const;
     /// The account that the form describes, still without an id.
     std::shared_ptr<User> UserFromRegistration() const;
-    /// Inactive children stay: a row to copy may be among them.
-    static void DestroyRows(const GameObject& container);
 };
 
 }  // namespace reef

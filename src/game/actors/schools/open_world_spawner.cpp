@@ -22,6 +22,7 @@ constexpr float kOwnRigRadius = 10;
 REGISTER(OpenWorldSpawner, OpenWorldSpawner::Spawnable)
 
 void OpenWorldSpawner::Created() {
+    if (ownerTransform) return;
     if (transform().parent()) {
         ownerTransform = transform().parent();
     } else if (const Ref<PlayerController> player = FindComponent<PlayerController>()) {
@@ -100,7 +101,7 @@ void OpenWorldSpawner::Despawn(GameObject& school) const {
 
 void OpenWorldSpawner::RescueMarker(const GameObject& carrier) const {
     const Ref<TargetMarker> marker = carrier.GetComponentInChildren<TargetMarker>(Inactive::Include);
-    const Ref<AutoTarget> targeting = ownerTransform->GetComponent<AutoTarget>();
+    const Ref<AutoTarget> targeting = ownerTransform->GetComponentInParent<AutoTarget>();
     if (!marker || !targeting) return;
     marker->transform().SetParent(targeting->volumeSource);
     marker->transform().SetLocalPosition({});

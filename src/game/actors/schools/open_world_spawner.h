@@ -21,7 +21,7 @@ public:
 
     /// Clearing it ends the spawning and the despawning.
     bool isSpawnPoolActive = true;
-    /// Its parent, or at the top level the player.
+    /// When left empty: its parent, or at the top level the player.
     Ref<Transform> ownerTransform;
     RangedFloat spawnDistance{10, 20};
     int despawnDistance = 80;

@@ -4,6 +4,7 @@
 
 #include "engine/render/sea/terrain.h"
 #include "game/actors/schools/shoal_manager.h"
+#include "game/actors/spawners/random_point.h"
 
 namespace reef {
 namespace {
@@ -26,6 +27,7 @@ REGISTER(Shoal)
 void Shoal::Started() {
     if (!manager) return;
     water = manager->waterLevel;
+    place = DrawWithin(spread) - kUp * spread.y;
     DrawSpeed();
 }
 
@@ -46,8 +48,8 @@ void Shoal::Update() {
 }
 
 Vector3 Shoal::Heading(Vector3 position, float ground) const {
-    Vector3 heading = manager->goalActual + Avoidance(position) - position;
-    if (position.y > static_cast<float>(water) - kMargin) {
+    Vector3 heading = manager->goalActual + place + Avoidance(position) - position;
+    if (position.y > static_cast<float>(water) + place.y - kMargin) {
         heading.y = -kEscapeClimb;
     } else if (position.y < ground + ShoalManager::terrainOffset + kMargin) {
         heading.y = kEscapeClimb;

@@ -12,6 +12,8 @@ public:
     /// Without one it stops schooling.
     Ref<ShoalManager> manager;
     int rotSpeed = 1;
+    /// Each fish keeps a place of its own in a box that reaches this far, so that a school does not knot up.
+    Vector3 spread;
     float speed = 0;
     /// The school's water level.
     int water = 0;
@@ -19,7 +21,7 @@ public:
     /// It has been seized, and schools no more.
     void AddedToDamagePool() { Destroy(this); }
 
-    DESCRIBE(Shoal, FIELDS(manager, rotSpeed), STATE(speed, water), OPERATIONS(AddedToDamagePool))
+    DESCRIBE(Shoal, FIELDS(manager, rotSpeed, spread), STATE(speed, water), OPERATIONS(AddedToDamagePool))
 
 private:
     void Started() override;
@@ -28,6 +30,9 @@ private:
     Vector3 Heading(Vector3 position, float ground) const;
     Vector3 Avoidance(Vector3 position) const;
     void DrawSpeed();
+
+    /// From the goal, and down from the water level.
+    Vector3 place;
 };
 
 }  // namespace reef

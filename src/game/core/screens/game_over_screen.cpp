@@ -93,15 +93,17 @@ Routine GameOverScreen::RunSummary() {
 
 Routine GameOverScreen::CountFigures() {
     const Ref<PlayerInfo> info = playerManager->playerInfo;
+    // Creatures go on dying behind the summary; the kills that are shown must fit the accuracy.
+    const int kills = info->enemyKills;
     const int attacks = info->playerAttacks;
     info->playerAttacks = std::max(attacks, 1);
-    const double accuracy = 100.0 * info->enemyKills / info->playerAttacks;
+    const double accuracy = 100.0 * kills / info->playerAttacks;
     shotsFiredField->text = Format(kNumber, 0);
 
     co_await RealSeconds(summaryStartDelay);
     Routine count = CountUp({shotsFiredField, kNumber}, attacks, summaryFieldDelay);
     co_await count;
-    count = CountUp({killsField, kNumber}, info->enemyKills, summaryFieldDelay);
+    count = CountUp({killsField, kNumber}, kills, summaryFieldDelay);
     co_await count;
     count = CountUp({accuracyField, kPercentage, accuracyBonus()}, accuracy, summaryFieldDelay);
     co_await count;

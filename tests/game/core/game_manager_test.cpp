@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
+#include "game/actors/spawners/generic_spawner.h"
 #include "game/core/events/event_relays.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
@@ -91,6 +92,14 @@ TEST_F(GameManagerTest, TheDifficultyPassesFromHolderToHolder) {
     EXPECT_EQ(GameDifficulty::modifiedDifficulty(), 4);
     second.SetGameDifficulty(6);
     EXPECT_EQ(GameDifficulty::modifiedDifficulty(), 1);
+}
+
+TEST_F(GameManagerTest, SpawnPointsAreSwitchedOffAndOnTogether) {
+    const Ref<GenericSpawner> spawners[] = {Make<GenericSpawner>(), Make<GenericSpawner>()};
+    for (const bool enable : {false, true}) {
+        manager.EnableSpawnpoints(enable);
+        for (const auto& spawner : spawners) EXPECT_EQ(spawner->enabled(), enable);
+    }
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/inventory/inventory_screen.h"
+#include "game/core/inventory/inventory_screen_button.h"
 #include "game/core/inventory/player_inventory.h"
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/json_helper.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/player_data/remote_config.h"
+#include "game/core/screens/ui_manager.h"
 #include "game/online/client/valtor_demo_user.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
@@ -228,6 +230,15 @@ TEST_F(PlayerDataTest, TheInventoryScreenTogglesAndOpensForAPurchase) {
     screen.DisplayCreditPurchaseScreen();
     screen.DisplayCreditPurchaseScreen();
     EXPECT_TRUE(screen.gameObject().activeSelf());
+}
+
+TEST_F(PlayerDataTest, TheInventoryButtonAsksOnlyWhereThereIsAScreenManager) {
+    const EventCounter requests(GameEvents::eventShowInventoryCanvas);
+    Make<InventoryScreenButton>().OnClick();
+    EXPECT_EQ(requests.count, 0);
+    Make<UIManager>();
+    Make<InventoryScreenButton>().OnClick();
+    EXPECT_EQ(requests.count, 1);
 }
 
 }  // namespace

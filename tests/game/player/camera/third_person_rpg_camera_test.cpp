@@ -327,5 +327,12 @@ TEST_F(OrbitCameraTest, ASteepPitchDrawsItBack) {
     }
 }
 
+TEST_F(OrbitCameraTest, AChaseAnchorTakesTheHeadingAndAShareOfThePitchButNoRoll) {
+    GameObject& swimmer = Build("[{name: Swimmer, children: [{name: Anchor, components: {ChaseAnchor: }}]}]");
+    swimmer.transform().SetEulerAngles({-60, 100, 20});
+    Step();
+    EXPECT_THAT(Object("Anchor").transform().eulerAngles(), IsNear(Vector3(330, 100, 0), 0.1f));
+}
+
 }  // namespace
 }  // namespace reef

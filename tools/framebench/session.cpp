@@ -1,0 +1,58 @@
+#include "framebench/session.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/scene/scenes.h"
+#include "game/actors/core/tarvo_actor.h"
+#include "game/core/player_data/player_manager.h"
+#include "game/slots/bridge/slot_play_processor.h"
+#include "game/slots/machine/custom_slot.h"
+#include "game/slots/screen/base_slot_game_ui.h"
+
+namespace reef::framebench {
+namespace {
+
+PlaytestOptions OptionsIn(const ScratchFolder& dataFolder) {
+    PlaytestOptions options;
+    options.game.world.dataFolder = dataFolder.path();
+    return options;
+}
+
+void MultiplyCreatures(int) {
+}
+
+}  // namespace
+
+Session::Session() : runner(OptionsIn(dataFolder), std::cerr) { runner.Launch(); }
+
+void Session::GoThroughMenus() {
+    runner.Play(R"(
+        until scene SignIn
+        click "Guest Button"
+        until scene MainMenu
+        click "Play Button"
+        until clickable "Dive Button")");
+}
+
+void Session::DiveIn(int crowding) {
+    Service<Scenes>().sceneLoaded.AddListener(this, [crowding] { MultiplyCreatures(crowding); });
+    runner.Play(R"(
+        click "Dive Button"
+        until scene Ocean)");
+}
+
+void Session::PrepareFrame() {
+    hunter.Play();
+    ActorCharacterData& shark = *FindComponent<PlayerManager>()->actor->character;
+    shark.health = std::max(shark.health, shark.maxHealth / 2);
+    SlotPlayProcessor& spins = *FindComponent<SlotPlayProcessor>();
+    if (spins.slotsGame->slot->isIdle() && spins.slotReelSpinQueue == 0) spins.TriggerCasinoGame();
+}
+
+int LivingActors() {
+    const auto isAlive = [](Ref<TarvoActor> actor) { return !actor->isDead(); };
+    return static_cast<int>(std::ranges::count_if(FindComponents<TarvoActor>(), isAlive));
+}
+
+}  // namespace reef::framebench

@@ -5,6 +5,8 @@
 
 #include "engine/scene/scenes.h"
 #include "game/actors/core/tarvo_actor.h"
+#include "game/actors/schools/open_world_spawner.h"
+#include "game/actors/spawners/spawner.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/slots/bridge/slot_play_processor.h"
 #include "game/slots/machine/custom_slot.h"
@@ -19,7 +21,14 @@ PlaytestOptions OptionsIn(const ScratchFolder& dataFolder) {
     return options;
 }
 
-void MultiplyCreatures(int) {
+/// Schools and wanderers. The crabs, turrets and mines, a few of the actors, have fixed places.
+void MultiplyCreatures(int factor) {
+    for (const Ref<OpenWorldSpawner> schools : FindComponents<OpenWorldSpawner>()) schools->spawnPoolSize *= factor;
+    for (const Ref<Spawner> pasture : FindComponents<Spawner>()) {
+        pasture->_spawnCap *= factor;
+        pasture->_spawnDelay.min /= static_cast<float>(factor);
+        pasture->_spawnDelay.max /= static_cast<float>(factor);
+    }
 }
 
 }  // namespace

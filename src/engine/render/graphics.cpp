@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/offscreen_context.h"
@@ -21,6 +22,14 @@ bool IsSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+/// The software renderer allocates and frees several megabytes in every frame. Left to itself, the allocator may
+/// hand them back to the system each time, and faulting them in again costs as much as the drawing.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+}
+
 }  // namespace
 
 Graphics::Graphics()
@@ -28,7 +37,9 @@ Graphics::Graphics()
       painter(std::make_unique<ScenePainter>()),
       plain(std::make_unique<Framebuffer>()),
       multisampled(std::make_unique<Framebuffer>(kSamples)),
-      isSoftware_(IsSoftwareRenderer()) {}
+      isSoftware_(IsSoftwareRenderer()) {
+    if (isSoftware_) KeepFreedMemory();
+}
 
 Graphics::~Graphics() = default;
 

@@ -106,7 +106,8 @@ void WidgetPainter::AddToScreen(const DisplayItem& item, const Rect& screen) {
 }
 
 void WidgetPainter::AddToWorld(const DisplayItem& item, const View& view) {
-    constexpr float kNearest = 0.5f;
+    // What is nearer only drifts past the lens. It is stretched, as a sharp picture of that size would halt the game.
+    constexpr float kNearest = 6;
     const Plane plane = Plane::Of(item.graphic->transform());
     const float ahead = Dot(plane.origin - view.position, view.rotation * kForward);
     if (ahead <= 0) return;

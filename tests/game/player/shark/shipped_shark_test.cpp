@@ -65,6 +65,14 @@ TEST_F(ShippedSharkTest, LeapsClearOfTheWaterAndComesDownHeadFirst) {
     EXPECT_TRUE(FindObjectNamed("Splash(Clone)"));
 }
 
+TEST_F(ShippedSharkTest, TheCameraStaysUnderWaterWithAShallowShark) {
+    for (const float depth : {3.0f, 1.5f, 0.2f}) {
+        shark->transform().SetPosition({200, shark->seaLevel - depth, 200});
+        RunFor(1);
+        EXPECT_LT(Camera::Main()->transform().position().y, shark->seaLevel - 0.5f) << depth;
+    }
+}
+
 TEST_F(ShippedSharkTest, TheCameraStaysBehindThroughTurnsAndBites) {
     for (const bool bite : {false, true, false}) {
         Control({1, 0}, false, bite);

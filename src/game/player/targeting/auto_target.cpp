@@ -178,7 +178,10 @@ void AutoTarget::OnTriggerStay(Ref<Collider> other, Ref<Collider> /*own*/) {
 
 void AutoTarget::OnTriggerExit(Ref<Collider> other, Ref<Collider> /*own*/) {
     const Ref<TarvoActor> actor = EnemyOf(other);
-    if (actor && std::erase(targetsPool, actor) > 0 && actor == nearestTarget) nearestTarget = nullptr;
+    if (!actor || std::erase(targetsPool, actor) == 0 || actor != nearestTarget) return;
+    nearestTarget = nullptr;
+    // Until the next decision it would ride on past the camera, offering what can no longer be confirmed.
+    if (targetReticle) targetReticle->SetActive(false);
 }
 
 void AutoTarget::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*killer*/) {

@@ -69,7 +69,8 @@ TEST_F(LocalizationManagerTest, TheSelectorRewritesTheHintsInALanguageChosenJust
 TEST_F(LocalizationManagerTest, TheDropdownSetsTheLanguageAndFollowsIt) {
     Localization& localization = Service<Localization>();
     const std::vector<std::string> languages = localization.languages();
-    Dropdown& dropdown = *Build("[{template: templates/ui/language_selector}]").GetComponentInChildren<Dropdown>();
+    Dropdown& dropdown =
+        *Build("[{template: templates/services/language_selector}]").GetComponentInChildren<Dropdown>();
     ASSERT_EQ(dropdown.options.size(), languages.size());
 
     dropdown.value = 1;

@@ -55,11 +55,11 @@ Routine PlayerManager::EnablePlayerAfter(float delay, bool enable) {
 }
 
 void PlayerManager::CacheBet(Ref<ToggleGroup> group) {
-    if (const auto dropdown = group->transform().root().GetComponentInChildren<Dropdown>()) {
-        CacheSlotsBet(*group, *dropdown);
-    } else {
-        pokerBet = ActiveToggle(*group);
+    // The nearest dropdown, since the menu that the dialog stands in has others.
+    for (Ref<Transform> scope = group->transform(); scope; scope = scope->parent()) {
+        if (const auto dropdown = scope->GetComponentInChildren<Dropdown>()) return CacheSlotsBet(*group, *dropdown);
     }
+    pokerBet = ActiveToggle(*group);
 }
 
 void PlayerManager::CacheSlotsBet(const ToggleGroup& group, const Dropdown& dropdown) {

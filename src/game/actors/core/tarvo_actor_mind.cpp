@@ -67,10 +67,13 @@ void TarvoActor::Update() {
     for (const Ref<SkinnedMeshRenderer> renderer : skinnedMeshRenderers) {
         if (renderer && renderer->enabled() != shouldRender()) renderer->SetEnabled(shouldRender());
     }
-    if (isActive() || maxActiveDistance < 0) {
+    const bool isAwake = isActive() || maxActiveDistance < 0;
+    if (isAwake) {
         actionState = CurrentAction();
         Move();
     }
+    // Nobody steers it now, and root motion would carry it straight on for ever.
+    if (animator && !(isAwake && HaveActiveTarget())) animator->SetFloat(kSpeedParameter, 0);
 }
 
 void TarvoActor::MeasureDistances() {

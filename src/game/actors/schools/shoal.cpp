@@ -1,5 +1,6 @@
 #include "game/actors/schools/shoal.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/sea/terrain.h"
@@ -37,7 +38,8 @@ void Shoal::Update() {
 
     const Vector3 position = transform().position();
     const Quaternion rotation = transform().rotation();
-    const Vector3 ahead = position + rotation * kForward * (speed * Clock::deltaTime());
+    Vector3 ahead = position + rotation * kForward * (speed * Clock::deltaTime());
+    ahead.y = std::min(ahead.y, std::max(position.y, static_cast<float>(water)));
     const float ground = GroundBelow(ahead);
     const Quaternion wanted = LookRotation(Heading(position, ground));
 

@@ -142,7 +142,8 @@ TEST_P(LivingOceanTest, TheSeaStaysFullAndAllOfItStaysInTheWaterWhereverTheShark
         } else {
             if (look % 5 == 0) {
                 Service<Input>().SetVirtualAxis("Horizontal", look % 40 == 0 ? hands.Range(-1.0f, 1.0f) : 0);
-                Service<Input>().SetVirtualAxis("Vertical", std::clamp((26 - shark->transform().position().y) / 30, -1.f, 1.f));
+                Service<Input>().SetVirtualAxis("Vertical",
+                                                std::clamp((26 - shark->transform().position().y) / 30, -1.f, 1.f));
                 Service<Input>().SetVirtualButton("Button0", true);
                 Service<Input>().SetVirtualButton("Button1", true);
             }
@@ -161,8 +162,8 @@ TEST_P(LivingOceanTest, TheSeaStaysFullAndAllOfItStaysInTheWaterWhereverTheShark
         }
     }
     std::ranges::sort(sightings);
-    EXPECT_GE(sightings[sightings.size() / 2], 25) << "half of the time";
-    EXPECT_GE(sightings[sightings.size() / 5], 10) << "four fifths of the time";
+    EXPECT_GE(sightings[sightings.size() / 2], 35) << "half of the time";
+    EXPECT_GE(sightings[sightings.size() / 5], 20) << "four fifths of the time";
 }
 
 TEST_P(LivingOceanTest, ACrabSeesTheSharkCallsItsAllyClosesInAndWoundsItAndCanBeEaten) {
@@ -171,7 +172,9 @@ TEST_P(LivingOceanTest, ACrabSeesTheSharkCallsItsAllyClosesInAndWoundsItAndCanBe
     const Ref<TarvoActor> crab = Living("Crab").at(GetParam());
     const Vector3 den = crab->transform().position();
     auto allies = Living("Crab");
-    std::erase_if(allies, [&](Ref<TarvoActor> other) { return other == crab || Distance(other->transform().position(), den) > 15; });
+    std::erase_if(allies, [&](Ref<TarvoActor> other) {
+        return other == crab || Distance(other->transform().position(), den) > 15;
+    });
     const Ref<TarvoActor> ally = allies.at(0);
 
     // On the far side from the ally, which is too far off to see it.
@@ -223,7 +226,8 @@ TEST_P(LivingOceanTest, EachPickupDoesItsJobOnce) {
         health() = shark->character->energy = 10;
         const int credits = info->credits;
         const int earnings = info->actionEarnings;
-        Instantiate(LoadTemplate(fmt::format("templates/pickups/{}", kind)), {.position = shark->transform().position()});
+        Instantiate(LoadTemplate(fmt::format("templates/pickups/{}", kind)),
+                    {.position = shark->transform().position()});
         RunFor(0.25f);
         EXPECT_EQ(info->credits - credits, info->actionEarnings - earnings);
         // Energy also comes back by itself.

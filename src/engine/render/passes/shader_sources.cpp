@@ -106,6 +106,8 @@ void main() {
 #if !GROUND
     // Only the ground loses its red in full: prey and coral are to stay colourful.
     air = mix(air, air.ggg, 0.45 + 0.45 * unlit);
+    // What glows also stands out of the haze for longer, and is gone at the same distance as all else.
+    air += air * (1.0 - air) * Saturate(paint.a * 1.6) * underwater;
 #endif
     vec3 shown = water * air;
     extra = extra * shown + (seaColor * (air - shown) + Haze(direction) * (1.0 - air)) * beat.w;

@@ -6,9 +6,11 @@
 #include "app/playtest/hunter.h"
 #include "app/playtest/input_commands.h"
 #include "app/playtest/lookup.h"
+#include "app/playtest/monkey.h"
 #include "app/playtest/runner.h"
 #include "engine/base/format.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/data_files.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/scenes.h"
@@ -125,6 +127,29 @@ void Restart(Runner& runner, Words) {
     runner.Launch();
 }
 
+/// Lets `player` play a frame. A player who has quit the game launches it again.
+void PlayFrame(Runner& runner, const std::function<void()>& player) {
+    player();
+    runner.RunFrame();
+    if (World::Current().isQuitRequested()) Restart(runner, {});
+}
+
+void LooseMonkey(Runner& runner, Words arguments) {
+    const Vector2 screenSize = Service<Screen>().size();
+    Monkey monkey(Random::source.Next());
+    for (long frames = runner.FramesIn(NumberFrom(arguments[0])); frames > 0; --frames) {
+        PlayFrame(runner, [&] { monkey.Play(); });
+    }
+    monkey.LetGo(screenSize);
+    while (Service<Input>().hasPendingEvents()) PlayFrame(runner, [] {});
+}
+
+void Explore(Runner& runner, Words arguments) {
+    const double seconds = TakeTimeLimit(arguments, kUsualWait);
+    Explorer explorer;
+    runner.RunUntil([&] { Check(runner, arguments); }, seconds, [&] { explorer.Play(); });
+}
+
 constexpr size_t kAny = SIZE_MAX;
 
 constexpr Command kCommands[] = {
@@ -149,6 +174,8 @@ constexpr Command kCommands[] = {
     {"key", "KEY[+KEY]", 1, 1, Tap},
     {"axis", "AXIS VALUE", 2, 2, Axis},
     {"hunt", "SECONDS", 1, 1, Hunt},
+    {"monkey", "SECONDS", 1, 1, LooseMonkey},
+    {"explore", "CONDITION [within SECONDS]", 1, kAny, Explore},
 };
 
 }  // namespace

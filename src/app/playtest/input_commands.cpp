@@ -4,6 +4,7 @@
 
 #include "app/playtest/commands.h"
 #include "app/playtest/lookup.h"
+#include "app/playtest/pointer.h"
 #include "app/playtest/runner.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
@@ -17,30 +18,6 @@ namespace {
 constexpr double kPatience = 3;
 constexpr int kDragFrames = 10;
 
-/// The mouse or, on a phone, a finger.
-class Pointer {
-public:
-    /// Presses at that point.
-    explicit Pointer(Vector2 start) : position(start) {
-        if (!IsMobile()) Service<Input>().Push(MouseMoveEvent{position});
-        Report(TouchPhase::Began, MouseButtonEvent{MouseButton::Left, true});
-    }
-
-    void MoveBy(Vector2 movement) {
-        position += movement;
-        Report(TouchPhase::Moved, MouseMoveEvent{position, movement});
-    }
-    void Lift() { Report(TouchPhase::Ended, MouseButtonEvent{MouseButton::Left, false}); }
-
-private:
-    void Report(TouchPhase phase, const InputEvent& asMouse) const {
-        const InputEvent asFinger = TouchEvent{0, phase, position};
-        Service<Input>().Push(IsMobile() ? asFinger : asMouse);
-    }
-
-    Vector2 position;
-};
-
 Vector2 AwaitClickPoint(Runner& runner, const std::string& word, double seconds = kPatience) {
     // What the last step has shown or hidden is laid out only by a frame.
     runner.RunFrame();
@@ -50,7 +27,9 @@ Vector2 AwaitClickPoint(Runner& runner, const std::string& word, double seconds 
 }
 
 void ClickAt(Runner& runner, Vector2 point) {
-    Pointer(point).Lift();
+    const Pointer pointer(0, point);
+    pointer.Press();
+    pointer.Lift();
     runner.DeliverInput();
 }
 
@@ -89,10 +68,10 @@ Vector2 ClickPoint(const std::string& name) {
     const std::vector<Ref<GameObject>> candidates = ObjectsNamed(name);
     if (!candidates.empty()) obstacle = "is hidden";
     for (const Ref<GameObject>& object : candidates) {
+        if (const std::optional<Vector2> point = ExposedCenter(*object)) return *point;
         const std::optional<Rect> area = ScreenRectOf(*object);
         if (!area) continue;
         const Ref<GameObject> topmost = TopmostWidgetAt(area->center());
-        if (topmost && topmost->transform().IsChildOf(object->transform())) return area->center();
         obstacle = topmost ? fmt::format("is covered by {}", topmost->label()) : "does not take the pointer";
     }
     throw NotYet(fmt::format("\"{}\" {}", name, obstacle));
@@ -118,7 +97,8 @@ void Type(Runner& runner, Words arguments) {
 
 void Drag(Runner& runner, Words arguments) {
     const Vector2 way(NumberFrom(arguments[1]), NumberFrom(arguments[2]));
-    Pointer pointer(AwaitClickPoint(runner, arguments[0]));
+    Pointer pointer(0, AwaitClickPoint(runner, arguments[0]));
+    pointer.Press();
     runner.DeliverInput();
     for (int i = 0; i < kDragFrames; ++i) {
         pointer.MoveBy(way / float{kDragFrames});

@@ -79,13 +79,14 @@ void Runner::RunFor(double seconds, const std::function<void()>& beforeEachFrame
     }
 }
 
-void Runner::RunUntil(const std::function<void()>& check, double seconds) {
+void Runner::RunUntil(const std::function<void()>& check, double seconds, const std::function<void()>& beforeEachFrame) {
     for (long frames = FramesIn(seconds);; --frames) {
         try {
             return check();
         } catch (const NotYet& reason) {
             if (frames <= 0) throw StepFailure(fmt::format("after {} s, {}", seconds, reason.what()));
         }
+        if (beforeEachFrame) beforeEachFrame();
         RunFrame();
     }
 }

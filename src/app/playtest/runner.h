@@ -29,9 +29,10 @@ public:
     void RunFrame();
     void RunFor(double seconds, const std::function<void()>& beforeEachFrame = {});
     /// Runs frames until `check` no longer throws `NotYet`, for at most that long.
-    void RunUntil(const std::function<void()>& check, double seconds);
+    void RunUntil(const std::function<void()>& check, double seconds, const std::function<void()>& beforeEachFrame = {});
     /// Runs a frame, and more until the game has seen all the input that was pushed.
     void DeliverInput();
+    long FramesIn(double seconds) const;
 
     /// From the next launch on.
     void StartIn(std::string scene) { options_.game.scene = std::move(scene); }
@@ -40,6 +41,7 @@ public:
     void Watch(std::function<void()> check) { watches.push_back(std::move(check)); }
     /// How often the log, at any level, has contained this text.
     int TimesLogged(std::string_view text) const;
+    void ForgetLog() { std::string().swap(log); }
     const PlaytestOptions& options() const { return options_; }
 
     Memory memory;
@@ -48,7 +50,6 @@ public:
 private:
     void Hear(Log::Level level, std::string_view line);
     void FailOnLoggedErrors();
-    long FramesIn(double seconds) const;
 
     PlaytestOptions options_;
     std::vector<std::string> allowedErrors;

@@ -17,6 +17,7 @@ public:
 
     std::weak_ptr<Timeline> Add(std::shared_ptr<Timeline> timeline);
     std::vector<std::shared_ptr<Timeline>> TweensOf(const Component& target) const;
+    int tweenCount() const { return static_cast<int>(timelines.size()); }
 
     std::string label() const override { return "a tween"; }
 

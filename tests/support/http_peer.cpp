@@ -31,6 +31,16 @@ std::string PeerRequest::Header(const std::string& name) const {
     return headers.contains(name) ? headers.at(name) : "";
 }
 
+PeerReply PassOn(const PeerRequest& request, const std::string& root) {
+    httplib::Client client(root.substr(0, root.rfind('/')));
+    client.set_url_encode(false);
+    client.set_tcp_nodelay(true);
+    const httplib::Result result = request.method == "GET"
+                                       ? client.Get(request.target)
+                                       : client.Post(request.target, request.body, request.Header("Content-Type"));
+    return result ? PeerReply{result->body, result->status} : PeerReply{.status = 502};
+}
+
 struct HttpPeer::State {
     void Serve(const httplib::Request& http, std::string body, httplib::Response& response);
     PeerReply Record(PeerRequest request);

@@ -34,6 +34,9 @@ struct PeerReply {
     bool held = false;
 };
 
+/// What the server at that root answers to the request: for a peer that stands between it and the game.
+PeerReply PassOn(const PeerRequest& request, const std::string& root);
+
 /// A real HTTP server on a loopback port, which records what it is sent and answers as a test tells it to.
 class HttpPeer {
 public:

@@ -127,27 +127,32 @@ void Restart(Runner& runner, Words) {
     runner.Launch();
 }
 
-/// Lets `player` play a frame. A player who has quit the game launches it again.
-void PlayFrame(Runner& runner, const std::function<void()>& player) {
-    player();
-    runner.RunFrame();
+/// Those who click at random find the Quit button too.
+void RestartIfQuit(Runner& runner) {
     if (World::Current().isQuitRequested()) Restart(runner, {});
 }
 
 void LooseMonkey(Runner& runner, Words arguments) {
     const Vector2 screenSize = Service<Screen>().size();
     Monkey monkey(Random::source.Next());
-    for (long frames = runner.FramesIn(NumberFrom(arguments[0])); frames > 0; --frames) {
-        PlayFrame(runner, [&] { monkey.Play(); });
-    }
+    runner.RunFor(NumberFrom(arguments[0]), [&] {
+        RestartIfQuit(runner);
+        monkey.Play();
+    });
+    RestartIfQuit(runner);
     monkey.LetGo(screenSize);
-    while (Service<Input>().hasPendingEvents()) PlayFrame(runner, [] {});
+    runner.DeliverInput();
+    RestartIfQuit(runner);
 }
 
 void Explore(Runner& runner, Words arguments) {
     const double seconds = TakeTimeLimit(arguments, kUsualWait);
     Explorer explorer;
-    runner.RunUntil([&] { Check(runner, arguments); }, seconds, [&] { explorer.Play(); });
+    const auto explore = [&] {
+        RestartIfQuit(runner);
+        explorer.Play();
+    };
+    runner.RunUntil([&] { Check(runner, arguments); }, seconds, explore);
 }
 
 constexpr size_t kAny = SIZE_MAX;

@@ -140,8 +140,9 @@ void Monkey::LeaveWindow() {
 }
 
 void Explorer::Play() {
-    if (Clock::realTime() < nextClick) return;
-    nextClick = Clock::realTime() + kClickInterval;
+    idleSeconds += Clock::realDeltaTime();
+    if (idleSeconds < kClickInterval) return;
+    idleSeconds = 0;
     const std::vector<Target> targets = Targets();
     if (targets.empty()) return;
 

@@ -51,7 +51,7 @@ public:
 
 private:
     std::map<std::string, int> timesClicked;
-    float nextClick = 0;
+    float idleSeconds = 0;
 };
 
 }  // namespace reef::playtest

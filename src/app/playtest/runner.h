@@ -32,7 +32,6 @@ public:
     void RunUntil(const std::function<void()>& check, double seconds, const std::function<void()>& beforeEachFrame = {});
     /// Runs a frame, and more until the game has seen all the input that was pushed.
     void DeliverInput();
-    long FramesIn(double seconds) const;
 
     /// From the next launch on.
     void StartIn(std::string scene) { options_.game.scene = std::move(scene); }
@@ -50,6 +49,7 @@ public:
 private:
     void Hear(Log::Level level, std::string_view line);
     void FailOnLoggedErrors();
+    long FramesIn(double seconds) const;
 
     PlaytestOptions options_;
     std::vector<std::string> allowedErrors;

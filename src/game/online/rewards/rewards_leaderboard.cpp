@@ -44,12 +44,16 @@ Routine RewardsLeaderboard::Load(int leaderboardId) {
     ClearLeaderboardScores(false);
     while (!ValtorManager::isInitialized()) co_await NextFrame();
 
+    RequestScores(leaderboardId);
+    while (!leaderboardLoaded) co_await NextFrame();
+    ShowBoard();
+}
+
+void RewardsLeaderboard::RequestScores(int leaderboardId) {
     const auto onScores = [this, load = ++loadsBegun](const std::vector<Score>& scores) {
         if (load == loadsBegun) TakeScores(scores);
     };
     ValtorManager::platform().LoadScores(std::to_string(leaderboardId), 1, totalRows, {this, onScores});
-    while (!leaderboardLoaded) co_await NextFrame();
-    ShowBoard();
 }
 
 void RewardsLeaderboard::TakeScores(const std::vector<Score>& scores) {

@@ -75,6 +75,7 @@ private:
     void Enabled() override;
 
     Routine Load(int leaderboardId);
+    void RequestScores(int leaderboardId);
     void TakeScores(const std::vector<Score>& scores);
     void ShowBoard();
     void AddRow(const RewardsLeaderboardEntry& entry, int position);

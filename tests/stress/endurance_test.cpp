@@ -1,16 +1,15 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <iostream>
 #include <map>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/scratch_folder.h"
-#include "engine/scene/census.h"
 #include "engine/scene/component.h"
+#include "engine/scene/counted_listener.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween_player.h"
@@ -33,11 +32,12 @@ Census TakeCensus(playtest::Runner& runner) {
     runner.ForgetLog();
     Service<AudioSystem>().TakeMixedSamples();
     Stage& stage = Service<Stage>();
+    const auto& sources = stage.ComponentsOf(AudioSource::StaticTypeInfo());
     const Census census{{"objects", stage.objects().size()},
-                        {"listeners", ListenersKept()},
+                        {"listeners", CountedListener::CountLiving()},
                         {"routines", Service<Scheduler>().taskCount()},
                         {"tweens", Service<TweenPlayer>().tweenCount()},
-                        {"sources", stage.ComponentsOf(AudioSource::StaticTypeInfo()).size()},
+                        {"sources", std::ranges::count_if(sources, &AnyRef::entity)},
                         {"kilobytes", HeapKilobytes()}};
     std::cout << "At " << ToInt(Clock::realTime()) << " s:";
     for (const auto& [what, count] : census) std::cout << ' ' << count << ' ' << what;

@@ -3,26 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/scene/census.h"
+#include "engine/scene/counted_listener.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/members.h"
 
 namespace reef {
 
-namespace {
+struct AnyEvent::Listener : CountedListener {
+    Listener(AnyRef owner, Callback callback) : CountedListener(owner), callback(std::move(callback)) {}
 
-int listenersKept = 0;
-
-}  // namespace
-
-int ListenersKept() { return listenersKept; }
-
-struct AnyEvent::Listener {
-    Listener(AnyRef owner, Callback callback) : owner(owner), callback(std::move(callback)) { ++listenersKept; }
-    ~Listener() { --listenersKept; }
-
-    /// Emptied when the listener is removed.
-    AnyRef owner;
     Callback callback;
 };
 

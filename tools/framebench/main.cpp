@@ -25,7 +25,7 @@ struct Lengths {
 constexpr Lengths kFull{1200, 90, 600, 2400};
 constexpr Lengths kBrief{5, 2, 30, 30};
 /// A slow or busy machine draws fewer frames, so that the answer still comes in time.
-constexpr double kMostDrawingSeconds = 22;
+constexpr double kMostDrawingSeconds = 20;
 constexpr double kMostReferenceSeconds = 2;
 /// The bare quads are drawn among the frames, so that whatever else runs weighs on both alike.
 constexpr int kFramesPerQuad = 4;
@@ -79,8 +79,9 @@ void MeasureRound(Session& session, const Lengths& lengths, Json& report) {
 }
 
 void MeasureReference(Session& session, const Lengths& lengths, Json& report) {
+    constexpr int kFramesToSettle = 60;
     BuildReferenceScene();
-    session.RunFrame();
+    for (int i = 0; i < kFramesToSettle; ++i) session.RunFrame();
     Service<Graphics>().DrawOffscreen();
     const DrawnFrames reference = DrawFrames(
         lengths.reference, kMostReferenceSeconds, [] {}, [] {});

@@ -31,6 +31,15 @@ void MultiplyCreatures(int factor) {
     }
 }
 
+/// Left to chance, so short a round could well see no win.
+void KeepSpinning(SlotPlayProcessor& spins) {
+    constexpr int kSpinsPerSureWin = 4;
+    CustomSlot& slot = *spins.slotsGame->slot;
+    if (!slot.isIdle()) return;
+    if (slot.gameInfo.roundsCompleted % kSpinsPerSureWin == 1) slot.SetManipulation(1, "Octopus");
+    if (spins.slotReelSpinQueue == 0) spins.TriggerCasinoGame();
+}
+
 }  // namespace
 
 Session::Session() : runner(OptionsIn(dataFolder), std::cerr) { runner.Launch(); }
@@ -55,8 +64,7 @@ void Session::PrepareFrame() {
     hunter.Play();
     ActorCharacterData& shark = *FindComponent<PlayerManager>()->actor->character;
     shark.health = std::max(shark.health, shark.maxHealth / 2);
-    SlotPlayProcessor& spins = *FindComponent<SlotPlayProcessor>();
-    if (spins.slotsGame->slot->isIdle() && spins.slotReelSpinQueue == 0) spins.TriggerCasinoGame();
+    KeepSpinning(*FindComponent<SlotPlayProcessor>());
 }
 
 int LivingActors() {

@@ -45,7 +45,11 @@ void AnyEvent::Add(const Entity& owner, Callback callback) {
     using List = decltype(listeners)::element_type;
     if (!listeners) listeners = std::make_shared<List>();
     if (listeners.use_count() > 1) listeners = std::make_shared<List>(*listeners);
-    std::erase_if(*listeners, [](const auto& listener) { return !listener->owner; });
+    // Only before the list would grow: every creature that is spawned adds to lists that are hundreds long.
+    if (listeners->size() == listeners->capacity()) {
+        std::erase_if(*listeners, [](const auto& listener) { return !listener->owner; });
+        listeners->reserve(listeners->size() * 5 / 4 + 1);
+    }
     listeners->push_back(std::make_shared<Listener>(AnyRef(&owner), std::move(callback)));
 }
 

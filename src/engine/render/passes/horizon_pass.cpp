@@ -1,5 +1,7 @@
 #include "engine/render/passes/horizon_pass.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/passes/draw_list.h"
@@ -71,13 +73,26 @@ void HorizonPass::DrawSurface(const DrawList& list) {
     }
 }
 
-void HorizonPass::DrawDisc(Shader& shader, const DrawList& list, float radius) {
+void HorizonPass::PrepareForAir(const DrawList& list) {
+    if (std::exchange(isPreparedForAir, true)) return;
+    for (Shader* shader : {&clouds, &fromAbove}) {
+        BindDisc(*shader, list);
+        // The first triangle has no area, but it has the driver finish compiling.
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void HorizonPass::BindDisc(Shader& shader, const DrawList& list) {
     shader.Use();
     list.ambience().ApplyTo(shader);
     ripples.ApplyTo(shader);
+    disc.Bind();
+}
+
+void HorizonPass::DrawDisc(Shader& shader, const DrawList& list, float radius) {
+    BindDisc(shader, list);
     int rings = 1;
     while (rings < kRings && RingRadius(rings) < radius) ++rings;
-    disc.Bind();
     glDrawElements(GL_TRIANGLES, rings * kSpokes * 6, GL_UNSIGNED_INT, nullptr);
 }
 

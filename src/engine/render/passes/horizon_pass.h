@@ -17,8 +17,11 @@ public:
     void DrawClouds(const DrawList& list);
     /// From the side that the camera is on: solid from below, see-through from above.
     void DrawSurface(const DrawList& list);
+    /// Draws nothing, but spares the first leap out of the water the wait for its shaders.
+    void PrepareForAir(const DrawList& list);
 
 private:
+    void BindDisc(Shader& shader, const DrawList& list);
     void DrawDisc(Shader& shader, const DrawList& list, float radius);
 
     Ripples& ripples;
@@ -28,6 +31,7 @@ private:
     Shader fromBelow;
     Mesh screenGrid;
     Mesh disc;
+    bool isPreparedForAir = false;
 };
 
 }  // namespace reef

@@ -119,6 +119,7 @@ void ScenePainter::DrawSolids() {
 void ScenePainter::DrawSeeThrough() {
     Begin(Layering::SeeThrough);
     const bool isInAir = !list.ambience().isUnderwater;
+    if (list.showsSurface) horizon.PrepareForAir(list);
     if (isInAir && list.ambience().hasBackdrop) horizon.DrawClouds(list);
     DrawEffects(list.effectsBeyond, list.view().viewProjection);
     if (isInAir && list.showsSurface) horizon.DrawSurface(list);

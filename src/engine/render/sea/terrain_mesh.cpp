@@ -66,6 +66,7 @@ Mesh BuildChunk(const Terrain& terrain, int firstColumn, int firstRow, int step)
 }  // namespace
 
 TerrainMesh::TerrainMesh(const Terrain& terrain) {
+    chunks.reserve(static_cast<std::size_t>(terrain.rows() / kChunkCells + 1) * (terrain.columns() / kChunkCells + 1));
     for (int row = 0; row + 1 < terrain.rows(); row += kChunkCells) {
         for (int column = 0; column + 1 < terrain.columns(); column += kChunkCells) {
             Mesh full = BuildChunk(terrain, column, row, 1);

@@ -22,7 +22,10 @@ Ref<Camera> Camera::Main() {
     for (Camera* camera : Service<RenderScene>().cameras) {
         if (camera->gameObject().tag() == "MainCamera") return camera;
     }
-    return nullptr;
+    // While a scene wakes, one that comes later in the file is not in that list yet.
+    const Ref<GameObject> object = FindObjectWithTag("MainCamera");
+    const Ref<Camera> camera = object ? object->GetComponent<Camera>() : nullptr;
+    return camera && camera->enabled() ? camera : nullptr;
 }
 
 Vector2 Camera::pixelSize() const {

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/widgets/graphic_effects.h"
 #include "engine/widgets/image.h"
 #include "game/actors/weapons/damage_receiver.h"
@@ -146,6 +147,28 @@ TEST_F(WeaponsTest, ATurretShootsOnlyWhatIsNearInFrontAndInTheOpen) {
         EXPECT_EQ(crate().health < 100, isHit) << what;
         EXPECT_EQ(CountCopiesOf("Impact") > 0, isHit) << what;
     }
+}
+
+TEST_F(WeaponsTest, ATurretAimsOffByItsOffsetAndComesToRestWhenItsTargetIsFar) {
+    const Transform& turret = Build(R"(
+- name: Turret
+  components: {WeaponShooter: {muzzlePoint: .}, AITurret: {aimTransform: Sight, aimSpeed: 5, aimOffset: [0, 20, 50]}}
+- {name: Sight}
+- {name: Swimmer, tag: Player, position: [10, 0, 0]}
+)")
+                                  .transform();
+    RunFor(3);
+    EXPECT_LT(Angle(turret.rotation(), Euler(0, 110, 10)), 0.5f);
+
+    Object("Swimmer").transform().SetPosition({20, 0, 0});
+    RunFor(3);
+    EXPECT_LT(Angle(turret.rotation(), Quaternion()), 0.5f);
+}
+
+TEST_F(WeaponsTest, AWaypointHidesItsShape) {
+    Build("- {name: Mark, components: {MeshRenderer: {}, Waypoint: {}}}");
+    Step();
+    EXPECT_FALSE(On<MeshRenderer>("Mark").enabled());
 }
 
 TEST_F(WeaponsTest, AReticleFollowsItsTargetTurnsHotInRangeAndAsksForFire) {

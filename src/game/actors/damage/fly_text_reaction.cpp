@@ -1,6 +1,7 @@
 #include "game/actors/damage/fly_text_reaction.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/format.h"
 #include "game/ui/messages/fly_text.h"
 
 namespace reef {

@@ -1,6 +1,7 @@
 #include "game/actors/movement/tarvo_animator.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/format.h"
 #include "game/actors/core/tarvo_actor.h"
 
 namespace reef {

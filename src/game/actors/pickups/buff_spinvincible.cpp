@@ -28,10 +28,10 @@ bool Buff_Spinvincible::playsFreeSpins() const { return hasMachine() && slot->sl
 bool Buff_Spinvincible::AreConditionsMet() const { return actor && actor->isInvincible; }
 
 void Buff_Spinvincible::OnSlotModeChanged(const SlotModeInfo&) {
-    actor->isInvincible = playsFreeSpins();
     showing.Stop();
-    if (!actor->isInvincible) return RemoveWidget();
+    if (!playsFreeSpins()) return End();
 
+    actor->isInvincible = true;
     InstantiateBuffPrefab();
     showing = StartRoutine(ProcessBuffEfect());
     OSMMachine::NewOSM("Spinvincible!", buffElement->buffLabel->color);
@@ -39,10 +39,17 @@ void Buff_Spinvincible::OnSlotModeChanged(const SlotModeInfo&) {
 
 Routine Buff_Spinvincible::ProcessBuffEfect() {
     const int maxSpins = slot->slot->gameInfo.freeSpins;
-    while (buffElement && playsFreeSpins()) {
-        ShowSpins(slot->slot->gameInfo.freeSpins, maxSpins);
+    while (playsFreeSpins()) {
+        if (buffElement) ShowSpins(slot->slot->gameInfo.freeSpins, maxSpins);
         co_await NextFrame();
     }
+    // A machine that is destroyed in its free spins announces no change of mode.
+    End();
+}
+
+void Buff_Spinvincible::End() {
+    actor->isInvincible = false;
+    RemoveWidget();
 }
 
 void Buff_Spinvincible::ShowSpins(int left, int maxSpins) const {

@@ -28,6 +28,7 @@ private:
     bool hasMachine() const;
     bool playsFreeSpins() const;
     void ShowSpins(int left, int maxSpins) const;
+    void End();
 
     Task showing;
 };

@@ -44,6 +44,8 @@ public:
     DESCRIBE(IBuff, FIELDS(buffUIPrefab), STATE(buffElement, uiPrefabInstance), PROPERTIES(AreConditionsMet))
 
 protected:
+    void Destroyed() override { Destroy(uiPrefabInstance); }
+
     void RemoveWidget();
 
     /// The pattern that the widget's `bonusText` came with.

@@ -56,8 +56,6 @@ void TargetingHUDTracker::CreateReticle() {
 
 void TargetingHUDTracker::LateUpdate() {
     if (!targetingHUD || !targetingHUDReticle) return;
-    // The camera may come later in the scene than this object.
-    if (!mainCamera) mainCamera = Camera::Main();
     const Vector2 onScreen(mainCamera->WorldToScreenPoint(transform().position()));
     reticleInstance->transform().SetPosition(Vector3(onScreen, 0));
 

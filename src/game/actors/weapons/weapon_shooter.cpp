@@ -1,20 +1,11 @@
 #include "game/actors/weapons/weapon_shooter.h"
 
-#include "engine/base/random.h"
+#include "game/actors/spawners/random_point.h"
 #include "game/actors/weapons/projectile.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/player/input/input_controller.h"
 
 namespace reef {
-namespace {
-
-Vector3 DrawWithin(Vector3 limits) {
-    Vector3 drawn;
-    for (int axis = 0; axis < 3; ++axis) drawn[axis] = Random::Range(-limits[axis], limits[axis]);
-    return drawn;
-}
-
-}  // namespace
 
 REGISTER(WeaponShooter, FireWeaponButton, WeaponAutoFire)
 

@@ -203,7 +203,12 @@ void CharacterController::Animate(std::string_view parameter, float value) const
 
 void CharacterController::EnableBloodStreams(bool value) {
     for (const Ref<ParticleSystem> stream : bloodStreams) {
-        if (stream && stream->isPlaying() != value) value ? stream->Play() : stream->Stop();
+        if (!stream || stream->isPlaying() == value) continue;
+        if (value) {
+            stream->Play();
+        } else {
+            stream->Stop();
+        }
     }
 }
 

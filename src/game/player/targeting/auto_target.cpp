@@ -154,7 +154,7 @@ void AutoTarget::PlaceReticle() const {
     reticle.SetLocalPosition({});
     if (mainCamera) reticle.LookAt(mainCamera->transform().position());
     reticle.Translate(positionOffset);
-    reticle.Rotate(rotationOffset);
+    reticle.SetLocalEulerAngles(reticle.localEulerAngles() + rotationOffset);
 }
 
 void AutoTarget::OnTriggerEnter(Ref<Collider> other, Ref<Collider> own) {

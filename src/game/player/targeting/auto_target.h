@@ -31,8 +31,9 @@ public:
     bool requireLineOfSight = false;
     LayerMask layerMask;
     Ref<GameObject> targetReticlePrefab;
-    // In the reticle's own space, in which +Z points at the camera.
+    /// In the reticle's own space, in which +Z points at the camera.
     Vector3 positionOffset;
+    /// Added to its local Euler angles, once it faces the camera.
     Vector3 rotationOffset;
     /// Entry n is the colour of button n. The first is never drawn.
     std::vector<Color> reticleColors = std::vector<Color>(3);

@@ -8,10 +8,11 @@ REGISTER(TransformOffsetOnStart, TransformToRoot, HR_SpawnLocator)
 
 void TransformOffsetOnStart::Offset() {
     Vector3 workVector = transform().position();
+    const Ref<Terrain> terrain = alignwithTerrainBeforeOffset ? Terrain::Active() : nullptr;
+    workVector.y = terrain ? terrain->SampleHeight(workVector) : 0;
     workVector.x += offsetVectorX.Draw();
     workVector.z += offsetVectorZ.Draw();
-    const Ref<Terrain> terrain = alignwithTerrainBeforeOffset ? Terrain::Active() : nullptr;
-    workVector.y = (terrain ? terrain->SampleHeight(workVector) : 0) + offsetVectorY.Draw();
+    workVector.y += offsetVectorY.Draw();
     transform().SetPosition(workVector);
 
     const Vector3 turn{xRotationRange.Draw(), yRotationRange.Draw(), zRotationRange.Draw()};

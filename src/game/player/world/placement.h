@@ -7,7 +7,7 @@ namespace reef {
 /// Shifts and turns a prop at random each time it is enabled, and once more when it starts.
 class TransformOffsetOnStart : public Component {
 public:
-    /// Whether the height is drawn above the ground. Otherwise it is the height in the world.
+    /// Whether the height is drawn above the ground where it stood. Otherwise it is the height in the world.
     bool alignwithTerrainBeforeOffset = false;
     RangedFloat offsetVectorX;
     RangedFloat offsetVectorY;

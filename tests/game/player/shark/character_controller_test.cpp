@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/effects/particle_system.h"
 #include "game/player/camera/third_person_rpg_camera.h"
 #include "game/player/shark/shark_world.h"
 
@@ -88,6 +89,22 @@ TEST_F(CharacterControllerTest, BitesTheNewestPreyInFullTheSecondByHalfAndLetsGo
     EXPECT_TRUE(RunUntil([&] { return aim->attackPool.empty(); }, 3));
     EXPECT_TRUE(prey[1]->isDead());
     EXPECT_EQ(prey[0]->character->health, 30);
+}
+
+TEST_F(CharacterControllerTest, PreyInTheJawsBleedsOnlyWellUnderWaterAndWhileTheSharkLives) {
+    AddShark("PlayerController: {baseSpeed: 0}");
+    const auto& blood = On<ParticleSystem>("Blood");
+    EXPECT_FALSE(blood.isPlaying());
+
+    AddPrey({0, 0, 2});
+    for (const float depth : {10.0f, 1.0f, 3.0f}) {
+        shark->transform().SetPosition({0, controller->seaLevel - depth, 0});
+        Step(3);
+        EXPECT_EQ(blood.isPlaying(), depth > 2) << depth;
+    }
+    Kill(shark, nullptr);
+    Step();
+    EXPECT_FALSE(blood.isPlaying());
 }
 
 TEST_F(CharacterControllerTest, ChasesAConfirmedTargetForAsLongAsTheButtonIsHeld) {

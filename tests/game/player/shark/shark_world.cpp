@@ -34,13 +34,14 @@ components:
       states: [{name: Swim}, {name: Bite, tag: Interact}, {name: Thrash, tag: Interact}]
       anyState: [{to: Bite, when: [bite]}, {to: Thrash, when: [thrash]}]
 children:
+  - {name: Blood, components: {ParticleSystem: {playOnAwake: false}}}
   - {name: Jaws, layer: Sensor, position: [0, 0, 2], components: {SphereCollider: {}, CollisionForwarder: {}}}
   - {name: Volume, layer: Sensor, components: {SphereCollider: {radius: 20}, CollisionForwarder: {}, AutoTargetSource: {}}}
 )");
     Build(fmt::format(R"(
 - {{name: Input, components: {{InputController: {{}}}}}}
-- {{name: Eye, tag: MainCamera, components: {{Camera: {{}}, ThirdPersonRPGCamera: {{stayBehindTarget: true}}}}}}
 - {{template: templates/test/shark, components: {{{}}}}}
+- {{name: Eye, tag: MainCamera, components: {{Camera: {{}}, ThirdPersonRPGCamera: {{stayBehindTarget: true}}}}}}
 )",
                       components));
     controller = FindComponent<PlayerController>();

@@ -66,5 +66,15 @@ TEST_F(SceneLoaderTest, AFailedLoadIsNoSuccessAndUncoversTheOldScene) {
     EXPECT_FALSE(loader().loadingCanvas->enabled());
 }
 
+TEST_F(SceneLoaderTest, AScheduledLoadLetsAHeldSceneInAfterItsDelay) {
+    loader().sceneLoadOperation = Service<Scenes>().LoadAsync("Ocean");
+    loader().sceneLoadOperation->allowSceneActivation = false;
+    loader().StartRoutine(loader().ScheduleSceneLoad(5, 1, false));
+    RunFor(0.9f);
+    EXPECT_EQ(loader().activeScene().name, "SignIn");
+    RunFor(0.3f);
+    EXPECT_EQ(loader().activeScene().name, "Ocean");
+}
+
 }  // namespace
 }  // namespace reef

@@ -2,6 +2,7 @@
 #include "engine/services/preferences.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/text.h"
+#include "game/ui/dialogs/dialog_buttons.h"
 #include "game/ui/dialogs/message_dialog_manager.h"
 #include "support/widget_test.h"
 
@@ -50,6 +51,17 @@ TEST_F(DialogsTest, TheQuitButtonQuitsOnlyOnYes) {
         EXPECT_FALSE(FindComponent<MessageDialog>());
         EXPECT_EQ(world().isQuitRequested(), isSure);
     }
+}
+
+TEST_F(DialogsTest, AFixedNoticeShowsItsTextAtItsSize) {
+    Make<BasicMessageDialog>().ShowMessage();
+    EXPECT_FALSE(FindComponent<MessageDialog>());
+
+    Make<BasicMessageDialog>("messageText: Low tide, fontSize: 50").ShowMessage();
+    Step(2);
+    const Text& body = *FindComponent<MessageDialog>()->messageBody;
+    EXPECT_EQ(body.text, "Low tide\n");
+    EXPECT_EQ(body.fontSize, 50);
 }
 
 }  // namespace

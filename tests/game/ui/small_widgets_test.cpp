@@ -1,10 +1,17 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
 #include "engine/services/browser.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_groups.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scrollbar.h"
 #include "engine/widgets/text.h"
+#include "game/actors/core/tarvo_actor.h"
+#include "game/core/events/game_events.h"
+#include "game/core/player_data/player_manager.h"
 #include "game/ui/widgets/event_triggers.h"
 #include "game/ui/widgets/request_buttons.h"
 #include "game/ui/widgets/scrollbar_incrementer.h"
@@ -49,7 +56,8 @@ TEST_F(SmallWidgetsTest, TheCarouselPagesThroughItsChildrenAndStopsAtBothEnds) {
     const auto shown = [&] {
         std::string places;
         for (const Transform* item : carousel.transform().children()) {
-            if (item->gameObject().activeSelf()) places += fmt::format("{}@{} ", item->gameObject().name, item->position().x);
+            if (item->gameObject().activeSelf())
+                places += fmt::format("{}@{} ", item->gameObject().name, item->position().x);
         }
         return places;
     };
@@ -114,6 +122,76 @@ TEST_F(SmallWidgetsTest, TextsTabsAndCanvasesAreSwitched) {
         Step();
         EXPECT_FALSE(On<Canvas>("Inner").enabled());
     }
+}
+
+TEST_F(SmallWidgetsTest, RowsAreSizedByTheirOwnHeight) {
+    BuildCanvas(R"(
+- {name: Cell, components: {RectTransform: {size: [10, 200]}, LayoutElement: , LayoutElementAutosize: }}
+- {name: Row, scale: 2, components: {RectTransform: {size: [300, 50]}, PurchaseItemToggle: }}
+)");
+    Step(3);
+    EXPECT_FLOAT_EQ(On<LayoutElement>("Cell").minWidth, 170);
+    EXPECT_FLOAT_EQ(On<LayoutElement>("Cell").minHeight, 200);
+    EXPECT_THAT(On<RectTransform>("Row").size, IsNear(Vector2(300, 40), 0.01f));
+    EXPECT_EQ(Object("Row").transform().localScale(), Vector3(1));
+
+    On<LayoutElement>("Cell").ignoreLayout = true;
+    Step();
+    EXPECT_EQ(On<RectTransform>("Cell").size, Vector2(0));
+}
+
+TEST_F(SmallWidgetsTest, ButtonsAskTheHubAndABackButtonLetsItsSoundEndFirst) {
+    const EventCounter pauses(GameEvents::eventPauseGame);
+    const EventCounter closings(GameEvents::eventDespawnPrivacyPolicy);
+    Build(R"(
+- {name: Policy, active: false}
+- name: Button
+  components:
+    Button:
+    AudioSource: {clip: sounds/interface#Start}
+    PauseButton:
+    TarvonaQuitGameButton:
+    PrivacyPolicyButton: {buttonAudio: ., guiPrefab: Policy}
+)");
+    On<Button>("Button").Press();
+    EXPECT_EQ(pauses.count, 1);
+    EXPECT_TRUE(world().isQuitRequested());
+
+    auto& privacy = On<PrivacyPolicyButton>("Button");
+    privacy.OnButtonClicked();
+    EXPECT_TRUE(privacy.guiInstance);
+    privacy.OnBackButtonClicked();
+    Step(2);
+    EXPECT_EQ(closings.count, 0);
+    EXPECT_TRUE(RunUntil([&] { return closings.count == 1; }, 5));
+}
+
+TEST_F(SmallWidgetsTest, ThePlayButtonSoundsAndTheHelpButtonWobblesUntilItIsUsed) {
+    Build(R"(
+- {name: Manager, components: {PlayerInfo: , PlayerManager: }}
+- {name: Shark, components: {TarvoActor: {enabled: false}}}
+- name: Button
+  components:
+    Button:
+    AudioSource: {clip: sounds/interface#Start}
+    Animator: {enabled: false, controller: {bools: {Wobble: false}, states: [{name: Still}]}}
+    MainMenuPlayButton:
+    HowToPlayButtonAnimator:
+)");
+    Animator& animator = On<Animator>("Button");
+    Step();
+    EXPECT_FALSE(animator.GetBool("Wobble"));
+
+    On<TarvoActor>("Shark").character = MakeAsset<ActorCharacterData>();
+    On<PlayerManager>("Manager").actor = On<TarvoActor>("Shark");
+    Step();
+    EXPECT_TRUE(animator.GetBool("Wobble"));
+
+    On<Button>("Button").Press();
+    Step();
+    EXPECT_FALSE(animator.GetBool("Wobble"));
+    EXPECT_TRUE(animator.enabled());
+    EXPECT_TRUE(On<AudioSource>("Button").isPlaying());
 }
 
 }  // namespace

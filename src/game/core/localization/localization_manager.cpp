@@ -70,4 +70,9 @@ void LocalizationManager::Created() {
     gameObject().KeepAcrossScenes();
 }
 
+std::string Translated(std::string_view english) {
+    const std::string& translation = Service<Localization>().Translate(english);
+    return translation.empty() ? std::string(english) : translation;
+}
+
 }  // namespace reef

@@ -32,4 +32,8 @@ inline std::string Localized(std::string_view termKey) {
     return LocalizationManager::Instance()->GetLocalizedText(termKey);
 }
 
+/// For a text that comes in English, as the server's messages do. It is its own term, and stays as it is unless the
+/// current language has a translation.
+std::string Translated(std::string_view english);
+
 }  // namespace reef

@@ -69,7 +69,7 @@ void SocialManagerScene::OnUserLogin(bool success, const std::string& error) {
     ForgetCredentials();
     eventUserLoginFail.Invoke();
     Log::Info("Login failed: Incorrect username or password.");
-    ShowLiterally(LoginStatusText, Localized("hint_loginFail") + "\n\r" + error);
+    ShowLiterally(LoginStatusText, Localized("hint_loginFail") + "\n\r" + Translated(error));
 }
 
 Routine SocialManagerScene::CountDown() {

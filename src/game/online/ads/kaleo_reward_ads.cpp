@@ -13,7 +13,7 @@
 
 namespace reef {
 
-REGISTER(_KaleoRewardAds)
+REGISTER(KaleoRewardAds)
 
 namespace {
 
@@ -22,13 +22,9 @@ constexpr int kQuestionFontSize = 56;
 constexpr float kPollSeconds = 0.1f;
 constexpr int kPolls = 30;
 
-std::string_view NameOf(ShowResult result) {
-    return result == ShowResult::Finished ? "Finished" : result == ShowResult::Skipped ? "Skipped" : "Failed";
-}
-
 }  // namespace
 
-void _KaleoRewardAds::Created() {
+void KaleoRewardAds::Created() {
     if (!Advertising::Current().isSupported()) return;
     if (!eventSystem) eventSystem = FindComponent<EventSystem>();
     if (Instance) return Destroy(gameObject());
@@ -36,7 +32,7 @@ void _KaleoRewardAds::Created() {
     playerManager = FindComponent<PlayerManager>();
 }
 
-void _KaleoRewardAds::Started() {
+void KaleoRewardAds::Started() {
     if (!Advertising::Current().isSupported()) return;
     if (!AdsInitialized) InitAds();
     flyText = flyTextObject->GetComponent<Text>();
@@ -44,27 +40,27 @@ void _KaleoRewardAds::Started() {
     endMarker = startMarker + Vector2(0, journeyLength);
 }
 
-void _KaleoRewardAds::InitAds() {
+void KaleoRewardAds::InitAds() {
     Advertising& ads = Advertising::Current();
     if (ads.isSupported() && !ads.videoReady.HasListener(this)) {
-        ads.videoReady.AddListener(this, &_KaleoRewardAds::OnAdsReady);
-        ads.errorOccurred.AddListener(this, &_KaleoRewardAds::OnAdsDidError);
-        ads.videoStarted.AddListener(this, &_KaleoRewardAds::OnAdsDidStart);
-        ads.videoEnded.AddListener(this, &_KaleoRewardAds::OnAdsDidFinish);
+        ads.videoReady.AddListener(this, &KaleoRewardAds::OnAdsReady);
+        ads.errorOccurred.AddListener(this, &KaleoRewardAds::OnAdsDidError);
+        ads.videoStarted.AddListener(this, &KaleoRewardAds::OnAdsDidStart);
+        ads.videoEnded.AddListener(this, &KaleoRewardAds::OnAdsDidFinish);
     }
     AdsInitializer::InitializeService();
     AdsInitialized = true;
 }
 
-int _KaleoRewardAds::currentReward() const {
+int KaleoRewardAds::currentReward() const {
     return buttonIndex == 0 ? tierOneReward : buttonIndex == 1 ? tierTwoReward : tierThreeReward;
 }
 
-void _KaleoRewardAds::RewardAdButtonClick() {
+void KaleoRewardAds::RewardAdButtonClick() {
     if (Advertising::Current().isSupported() && !asking.isRunning()) asking = StartRoutine(AskToWatchRewardAd());
 }
 
-Routine _KaleoRewardAds::AskToWatchRewardAd() {
+Routine KaleoRewardAds::AskToWatchRewardAd() {
     const Ref<MessageDialog> dialog = MessageDialogManager::instance->NewMessageDialog(
         Localized("video_questionTitle"), Format(Localized("video_question"), currentReward()),
         MessageDialog::DialogTypes::Question);
@@ -75,22 +71,22 @@ Routine _KaleoRewardAds::AskToWatchRewardAd() {
     if (MessageDialog::IsConfirmed(dialog)) StartRoutine(RewardedVideoAdAccepted());
 }
 
-Routine _KaleoRewardAds::RewardedVideoAdAccepted() {
+Routine KaleoRewardAds::RewardedVideoAdAccepted() {
     buttons.at(buttonIndex)->interactable = false;
     for (int poll = 0; poll < kPolls; ++poll) {
         co_await Seconds(kPollSeconds);
         if (!Advertising::Current().IsReady(placementId)) continue;
         FirebaseEvents::rewardedAdStarted.Invoke(buttonIndex);
-        Advertising::Current().Show(placementId, {this, &_KaleoRewardAds::RewardedVideoAdShowResult});
+        Advertising::Current().Show(placementId, {this, &KaleoRewardAds::RewardedVideoAdShowResult});
         co_return;
     }
 }
 
-void _KaleoRewardAds::RewardedVideoAdShowResult(ShowResult result) {
+void KaleoRewardAds::RewardedVideoAdShowResult(ShowResult result) {
     if (result == ShowResult::Finished) StartRoutine(RewardPlayerForWatchingAd(currentReward()));
 }
 
-Routine _KaleoRewardAds::RewardPlayerForWatchingAd(int myReward) {
+Routine KaleoRewardAds::RewardPlayerForWatchingAd(int myReward) {
     for (float waited = 0; waited < rewardDelay;) {
         co_await NextFrame();
         if (!pauseForAd) waited += Clock::realDeltaTime();
@@ -102,13 +98,13 @@ Routine _KaleoRewardAds::RewardPlayerForWatchingAd(int myReward) {
     SetEventSystemEnabled(true);
 }
 
-void _KaleoRewardAds::MoveToNextTier() {
+void KaleoRewardAds::MoveToNextTier() {
     buttons.at(buttonIndex)->interactable = false;
     buttonIndex = (buttonIndex + 1) % static_cast<int>(buttons.size());
     buttons[buttonIndex]->interactable = true;
 }
 
-void _KaleoRewardAds::Celebrate(int reward) {
+void KaleoRewardAds::Celebrate(int reward) {
     flyText->text = "+" + std::to_string(reward);
     flyText->color.a = 1;
     if (audioSource) audioSource->Play();
@@ -116,7 +112,7 @@ void _KaleoRewardAds::Celebrate(int reward) {
     adRewardGranted = true;
 }
 
-void _KaleoRewardAds::UpdateFlyText() {
+void KaleoRewardAds::UpdateFlyText() {
     if (!adRewardGranted) return;
     const float seconds = Clock::realTime() - startTime;
     adRewardGranted = seconds <= messageTime;
@@ -124,25 +120,25 @@ void _KaleoRewardAds::UpdateFlyText() {
     flyText->color.a = adRewardGranted ? 1 - Clamp01(seconds) : 0;
 }
 
-void _KaleoRewardAds::SetEventSystemEnabled(bool enable) {
+void KaleoRewardAds::SetEventSystemEnabled(bool enable) {
     Log::Info("{}", Format("EnableEventSystem({0})", enable));
     if (eventSystem) eventSystem->SetEnabled(enable);
 }
 
-void _KaleoRewardAds::OnAdsReady(const std::string& placement) {
+void KaleoRewardAds::OnAdsReady(const std::string& placement) {
     Log::Info("Kaleo Ads ready for placement {}", placement);
     IsAdReady = true;
 }
 
-void _KaleoRewardAds::OnAdsDidError(const std::string& message) {
+void KaleoRewardAds::OnAdsDidError(const std::string& message) {
     Log::Warning("There was an error displaying Ad: {}", message);
     IsAdReady = false;
 }
 
-void _KaleoRewardAds::OnAdsDidStart(const std::string& placement) { Log::Info("Kaleo Ad started {}", placement); }
+void KaleoRewardAds::OnAdsDidStart(const std::string& placement) { Log::Info("Kaleo Ad started {}", placement); }
 
-void _KaleoRewardAds::OnAdsDidFinish(const std::string& placement, ShowResult result) {
-    Log::Info("Kaleo Ad finished {} Status: {}", placement, NameOf(result));
+void KaleoRewardAds::OnAdsDidFinish(const std::string& placement, ShowResult result) {
+    Log::Info("Kaleo Ad finished {} Status: {}", placement, EnumName(result));
 }
 
 }  // namespace reef

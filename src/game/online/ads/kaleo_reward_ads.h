@@ -16,9 +16,9 @@ class Text;
 
 /// The video offer: three buttons of rising value, of which one is usable at a time. A video that is watched to its
 /// end pays that button's credits. Where there are no videos to be had, it does nothing.
-class _KaleoRewardAds : public Component {
+class KaleoRewardAds : public Component {
 public:
-    static inline Ref<_KaleoRewardAds> Instance;
+    static inline Ref<KaleoRewardAds> Instance;
     static constexpr std::string_view REWARDED_INSTANCE_ID = "0";
 
     Ref<GameObject> creditsDisplay;
@@ -61,7 +61,7 @@ public:
     void UpdateFlyText();
     void SetEventSystemEnabled(bool enable);
 
-    DESCRIBE(_KaleoRewardAds,
+    DESCRIBE(KaleoRewardAds,
              FIELDS(creditsDisplay, watchAdsPanel, offerAdsPanel, audioSource, buttons, rewardDelay,
                     iosRewardDelayMultiplier, tierOneReward, tierTwoReward, tierThreeReward, flyTextObject, placementId,
                     messageTime, journeyLength, eventSystem),

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "game/core/localization/localization_manager.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/machine/util.h"
@@ -129,12 +130,13 @@ void QuenryUI::ShowTalk(const SymbolHolder& holder) {
 }
 
 Tween QuenryUI::ShowWinAnimation(const HitInfo& info, SymbolHolder& holder) {
-    return Util::Tween(
-        *this, 0, [this, payType = info.hitSymbol->payType, chains = info.hitChains, cell = Ref(&holder)] {
-            if (payType == Symbol::PayType::Normal) return Celebrate(chains, *cell);
-            PlaySound(assets().audioWinSpecial);
-            ShowBanner(assets().tweens.tsWinSpecial, payType == Symbol::PayType::FreesSpin ? "Free Spin!" : "BONUS!");
-        });
+    return Util::Tween(*this, 0,
+                       [this, payType = info.hitSymbol->payType, chains = info.hitChains, cell = Ref(&holder)] {
+                           if (payType == Symbol::PayType::Normal) return Celebrate(chains, *cell);
+                           PlaySound(assets().audioWinSpecial);
+                           ShowBanner(assets().tweens.tsWinSpecial,
+                                      Translated(payType == Symbol::PayType::FreesSpin ? "Free Spin!" : "BONUS!"));
+                       });
 }
 
 void QuenryUI::Celebrate(int chains, const SymbolHolder& holder) {
@@ -145,7 +147,7 @@ void QuenryUI::Celebrate(int chains, const SymbolHolder& holder) {
 
     if (chains <= kSmallChain) return PlaySound(show.audioWinSmall);
     PlaySound(chains == kSmallChain + 1 ? show.audioWinMedium : show.audioWinBig);
-    ShowBanner(show.tweens.tsWin, fmt::format("{}-IN-A-ROW!", chains), kBannerFontSizePerChain * chains);
+    ShowBanner(show.tweens.tsWin, Format(Translated("{0}-IN-A-ROW!"), chains), kBannerFontSizePerChain * chains);
 }
 
 void QuenryUI::ToggleFreeSpin(bool enable) {
@@ -166,7 +168,7 @@ void QuenryUI::OnAddBalance(const BalanceInfo& info) {
     }
     if (assets().effectMoney) {
         Util::InstantiateAt(assets().effectMoney, transform())
-            .SetText(info.amount, hit ? fmt::format("{} in a row!", hit->hitChains) : "")
+            .SetText(info.amount, hit ? Format(Translated("{0} in a row!"), hit->hitChains) : "")
             .Play(kPopupRise, kPopupTime);
     }
     const auto* effect = hit ? slot->effects.GetHitEffect(*hit) : nullptr;

@@ -33,7 +33,11 @@ Routine QuitGameButton::ConfirmAndQuit() {
     if (!MessageDialog::IsConfirmed(dialog)) co_return;
 
     const auto userManager = FindComponent<UserManager>();
-    if (userManager && ValtorManager::localUser()->authenticated()) userManager->UserLogout();
+    if (userManager && ValtorManager::localUser()->authenticated()) {
+        // Nothing can be saved after the sign-out, and credits may have been added in the menu.
+        userManager->eventSavePlayerInfo.Invoke();
+        userManager->UserLogout();
+    }
     World::Current().RequestQuit();
 }
 

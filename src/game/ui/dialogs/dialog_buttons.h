@@ -17,7 +17,7 @@ public:
     DESCRIBE(BasicMessageDialog, FIELDS(messageText, fontSize), OPERATIONS(ShowMessage))
 };
 
-/// Has the button on its object ask, sign out and quit.
+/// Has the button on its object ask, save, sign out and quit.
 class QuitGameButton : public Component {
 public:
     int messageFontSize = 64;

@@ -115,8 +115,8 @@ void CharacterStatMeter::WriteText(Text& label, const Reading& reading) const {
         if (displayMinMaxValues) label.text = Format("{0}{1}({2})", label.text, useTwoLines ? "\n\r" : " ", fraction());
     } else if (displayMinMaxValues) {
         label.text = fraction();
-    } else if (displayValue) {
-        label.text = FormatNumber(reading.value, "N0");
+    } else {
+        label.text = displayValue ? FormatNumber(reading.value, "N0") : "";
     }
 }
 

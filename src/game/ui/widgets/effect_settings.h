@@ -28,14 +28,14 @@ private:
 /// The timing of a fade of an image and a text, as settings only.
 class FadeInOut : public Component {
 public:
-    Ref<Image> _Image;
-    Ref<Text> _Text;
+    Ref<Image> image;
+    Ref<Text> text;
     float StartDelay = 0;
     float FadeinTime = 0.125f;
     float DisplayTime = 3;
     float FadeoutTime = 0.125f;
 
-    DESCRIBE(FadeInOut, FIELDS(_Image, _Text, StartDelay, FadeinTime, DisplayTime, FadeoutTime))
+    DESCRIBE(FadeInOut, FIELDS(image, text, StartDelay, FadeinTime, DisplayTime, FadeoutTime))
 };
 
 }  // namespace reef

@@ -1,11 +1,15 @@
 #include "account_test.h"
+#include "engine/services/localization.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "game/core/player_data/persistant_values.h"
+#include "game/core/screens/main_menu.h"
 #include "game/online/accounts/forms/user_registration_validator.h"
+#include "game/online/accounts/leaderboard/leaderboard_fields.h"
 #include "game/online/accounts/social_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "game/ui/dialogs/dialog_buttons.h"
 #include "game/ui/widgets/leaderboard_entry.h"
 
 namespace reef {
@@ -166,6 +170,106 @@ TEST_F(AccountScreensTest, TheOlderValuesFallBackAndAreSavedAndPostedAtTheFirstS
     Object("Leaderboard").SetActive(true);
     Settle();
     EXPECT_EQ(FindComponent<LeaderboardEntry>()->scoreField->text, "1,000");
+}
+
+TEST_F(AccountScreensTest, TheOlderManagerSignsANewAccountInAndListsItsScore) {
+    Build(R"(
+- name: Older
+  components:
+    PersistantValues: {enabled: false, PlayerAccountBalance: 4321}
+    SocialManager:
+      {registerUsername: Nickname, registerPassword: Secret, confirmPassword: Secret Again, registerEmail: Nickname,
+       registerError: Result, LeaderboardEntryContainer: Older Rows, LeaderboardEntryStamp: Older Row}
+  children:
+    - {name: Result, components: {Text: }}
+    - {name: Nickname, components: {InputField: {text: wrasse}}}
+    - {name: Secret, components: {InputField: {text: kelp}}}
+    - {name: Secret Again, components: {InputField: {text: help}}}
+    - name: Older Rows
+      children:
+        - name: Older Row
+          active: false
+          children:
+            - {name: Rank, components: {Text: }}
+            - {name: User, components: {Text: }}
+            - {name: score, components: {Text: }}
+)");
+    SocialManager& older = On<SocialManager>("Older");
+    Screens().developerMode = true;
+    older.UserRegister();
+    EXPECT_EQ(older.registerError->text, "Your passwords do not match!");
+
+    Enter("Secret Again", "kelp");
+    older.UserRegister();
+    Settle();
+    ASSERT_TRUE(older.UserAuthenticated);
+    older.LeaderboardsPost();
+    for (int load = 0; load < 2; ++load) {
+        Settle();
+        older.LoadLeaderboardsScores();
+    }
+    Settle();
+
+    std::vector<std::string> cells;
+    for (const Ref<Text>& cell : Object("Older Rows").GetComponentsInChildren<Text>()) cells.push_back(cell->text);
+    EXPECT_THAT(cells, testing::ElementsAre("1", "wrasse", "4321"));
+}
+
+TEST_F(AccountScreensTest, ButtonsAndTheMainMenuPostTheScoreAndLoadTheListAfterTheirDelay) {
+    Join("marlin");
+    Build(R"(
+- {name: Menu Rows, components: {RectTransform: }}
+- {name: Cue}
+- name: Menu
+  components:
+    Button:
+    LeaderboardButton:
+    SaveLeaderboardScore:
+    MainMenu:
+      {leaderboardLoadingQue: Cue, leaderboardEntryContainer: Menu Rows,
+       leaderboardEntryTemplate: templates/accounts/leaderboard_row}
+)");
+    Object("Menu Rows").transform().SetParent(BuildCanvas("[]").transform());
+    const auto rows = [] { return FindComponents<LeaderboardEntry>().size(); };
+    Player().score = 70;
+    On<SaveLeaderboardScore>("Menu").SaveScore();
+    On<MainMenu>("Menu").ShowLeaderboard(1);
+    On<Button>("Menu").Press();
+    RunFor(0.9f);
+    EXPECT_EQ(rows(), 0u);
+    RunFor(0.5f);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_FALSE(Object("Cue").activeSelf());
+    RunFor(1);
+    EXPECT_EQ(rows(), 2u);
+}
+
+TEST_F(AccountScreensTest, QuittingSavesBeforeItSignsOut) {
+    Join("marlin");
+    Player().AddCredits(100);
+    const int credits = Player().credits;
+    Make<QuitGameButton>().OnButtonClick();
+    Press("Yes Button");
+
+    Launch();
+    SignIn("marlin");
+    EXPECT_EQ(Player().credits, credits);
+}
+
+TEST_F(AccountScreensTest, TheServersRefusalsAreShownInThePlayersLanguage) {
+    Service<Localization>().SetLanguage("Spanish");
+    Register("marlin");
+    SignIn("marlin", "wrong");
+    EXPECT_THAT(Shown("Login Status"), HasSubstr("Usuario o contraseña incorrectos"));
+
+    Press("Forgot Password Button");
+    Enter("Reset Username Input", "nobody");
+    Press("Request Code Button");
+    EXPECT_EQ(Dismiss(), "Ese usuario no existe\n");
+    Screens().CloseResetPassword();
+
+    Register("marlin");
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("ya está en uso"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         Step(2);
     }
 
-    static _KaleoRewardAds& offer() { return *FindComponent<_KaleoRewardAds>(); }
+    static KaleoRewardAds& offer() { return *FindComponent<KaleoRewardAds>(); }
     int credits() { return On<PlayerInfo>("Player").credits; }
 
     void Answer(std::string_view button) {
@@ -89,7 +89,7 @@ TEST_F(VideoOfferTest, DoesNothingWithoutTheService) {
     offer().buttons[0]->Press();
     RunFor(1);
     EXPECT_FALSE(FindComponent<MessageDialog>());
-    EXPECT_FALSE(_KaleoRewardAds::Instance);
+    EXPECT_FALSE(KaleoRewardAds::Instance);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Meters, StatMeterWritesEachForm) {
         {"sourceStat: Health, displayMinMaxValues: false", "75%"},
         {"sourceStat: Health, displayPercentage: false", "45/60"},
         {"sourceStat: Health, displayPercentage: false, displayMinMaxValues: false", "45"},
-        {"sourceStat: Health, displayPercentage: false, displayMinMaxValues: false, displayValue: false", "?"},
+        {"sourceStat: Health, displayPercentage: false, displayMinMaxValues: false, displayValue: false", ""},
         {"sourceStat: Experience", "100% (1,234/1,234)"},
         {"sourceStat: Defense", "0% (-5/100)"},
         {"sourceStat: Mana", "0% (0/0)"},
@@ -141,7 +141,8 @@ TEST_F(Meters, BloodShowsOnAnyPictureForThePlayersWoundsOnly) {
 - name: Blood
   components: {BloodSpatterManager: {bloodspatter: [A, B, C]}}
   children: [{name: A, components: &red {Image: {color: "#ff000000"}}}, {name: B, components: *red}, {name: C, components: *red}]
-)").GetComponentsInChildren<Image>();
+)")
+                            .GetComponentsInChildren<Image>();
     const auto showing = [&](Color color) {
         return std::ranges::count_if(images, [&](Ref<Image> image) { return image->color == color; });
     };

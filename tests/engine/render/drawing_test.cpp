@@ -228,12 +228,11 @@ TEST_F(DrawingTest, ABendMovesTheFlexibleEndAndABeatGoesByTheClock) {
     EXPECT_FALSE(Draw().bytes == before.bytes);
 }
 
-TEST_F(DrawingTest, ParticlesAndTrailsShowInTheWorldAndOnTheScreen) {
+TEST_F(DrawingTest, ParticlesAndTrailsShowInTheWorld) {
     const std::string spot =
         "loop: false, rate: 0, burst: 1, startSpeed: [0, 0], shape: Disc, startColor: [[0, red]], ";
     Make<ParticleSystem>(spot + "startSize: [2, 2]").transform().SetPosition({-3, 3, 5});
     Make<ParticleSystem>(spot + "startSize: [2, 2], glow: 1").transform().SetPosition({3, 3, 5});
-    Make<ParticleSystem>(spot + "startSize: [10, 10], space: Screen").transform().SetPosition({8, 8, 0});
     Transform& mover = Build(R"(- {name: Mover, position: [-4, 0, 5],
         components: {TrailRenderer: {time: 0.5, startWidth: 4, endWidth: 4, color: [[0, red]]}}})")
                            .transform();
@@ -243,7 +242,6 @@ TEST_F(DrawingTest, ParticlesAndTrailsShowInTheWorldAndOnTheScreen) {
     }
     EXPECT_THAT(ColorAt({-3, 3, 5}), Shows(Color::red));
     EXPECT_THAT(ColorAt({3, 3, 5}), Shows(Color::magenta));
-    EXPECT_THAT(Draw().At(8, 8), Shows(Color::red));
     EXPECT_THAT(Middle(), Shows(Color::red));
 
     RunFor(1.1f);

@@ -1,3 +1,4 @@
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/image.h"
@@ -50,6 +51,23 @@ TEST_F(PaintingTest, GroupsFadeAndMasksCut) {
     EXPECT_THAT(At({90, 0}), Is(0.5f, 0, 0.5f));
     EXPECT_THAT(At({110, 0}), Is(0, 0, 0));
     EXPECT_THAT(At({0, 80}), Is(0, 1, 1));
+}
+
+TEST_F(PaintingTest, ParticlesAreCoveredByWhatComesAfterThem) {
+    BuildCanvas(R"(
+- name: Sparks
+  components:
+    RectTransform: {position: [200, 100], size: 0}
+    ParticleGraphic: {sprite: {size: 32, layers: [{color: white}]}}
+    ParticleSystem:
+      {space: Screen, playOnAwake: false, startSpeed: [0, 0], startSize: [100, 100], startColor: [[0, red]]}
+- {name: Lid, components: {RectTransform: {position: [300, 100], size: 200}, Image: {color: blue}}})");
+    Step();
+    On<ParticleSystem>("Sparks").Emit(1);
+    Draw();
+    EXPECT_THAT(At({140, 100}), Is(0, 0, 0));
+    EXPECT_THAT(At({160, 100}), Is(1, 0, 0));
+    EXPECT_THAT(At({220, 100}), Is(0, 0, 1));
 }
 
 TEST_F(PaintingTest, SlicedSpriteKeepsItsCornersBorderAndShadow) {

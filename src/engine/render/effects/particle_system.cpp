@@ -41,22 +41,25 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    if (sizeOverLifetime.keys.empty()) return particle.size;
+    return particle.size * sizeOverLifetime.Evaluate(Ratio(particle.age, particle.lifetime));
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    return startColor.Evaluate(particle.variation) * colorOverLifetime.Evaluate(Ratio(particle.age, particle.lifetime));
+}
+
 void ParticleSystem::Submit(DrawList& list) {
+    if (space == ParticleSpace::Screen) return;
     for (const Particle& particle : particles_) {
-        const float life = Ratio(particle.age, particle.lifetime);
-        const float growth = sizeOverLifetime.keys.empty() ? 1 : sizeOverLifetime.Evaluate(life);
-        const float radius = particle.size * growth / 2;
+        const float radius = SizeOf(particle) / 2;
         Vector3 position = particle.position;
         if (space == ParticleSpace::AroundCamera) position = WrapInto(position, list.view().position, volume);
-        if (space != ParticleSpace::Screen && !list.CanSee(position, radius)) continue;
+        if (!list.CanSee(position, radius)) continue;
         if (popsAtSurface && position.y > list.ambience().seaLevel) continue;
-
-        const Color color = startColor.Evaluate(particle.variation) * colorOverLifetime.Evaluate(life);
-        if (space == ParticleSpace::Screen) {
-            list.AddScreenSpot(Vector2(position), radius, Premultiplied(color, glow), shape);
-        } else {
-            list.AddSpot(position, radius, Premultiplied(color, glow) * list.ambience().Visibility(position), shape);
-        }
+        const Color color = Premultiplied(ColorOf(particle), glow) * list.ambience().Visibility(position);
+        list.AddSpot(position, radius, color, shape);
     }
 }
 

@@ -25,7 +25,7 @@ enum class ParticleSpace {
     World,
     /// They are drawn within the `volume` around the camera: one that is left behind comes back in ahead.
     AroundCamera,
-    /// For an object of a screen canvas: they are drawn over the interface, and lengths are the canvas's units.
+    /// For an object of a screen canvas: a `ParticleGraphic` draws them, and lengths are the canvas's units.
     Screen,
 };
 
@@ -81,6 +81,9 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Set a particle's `age` to its `lifetime` to end it.
     std::span<Particle> particles() { return particles_; }
+    /// How a particle looks at its age.
+    float SizeOf(const Particle& particle) const;
+    Color ColorOf(const Particle& particle) const;
 
     void Submit(DrawList& list) override;
 

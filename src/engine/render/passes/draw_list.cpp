@@ -40,7 +40,6 @@ void DrawList::Gather(const Camera& camera) {
     translucent.clear();
     effectsBeyond.clear();
     effects.clear();
-    screenEffects.clear();
     showsSurface = false;
     view_ = camera.view();
     ambience_ = Ambience(camera, view_);
@@ -93,10 +92,6 @@ void DrawList::AddSpot(Vector3 center, float radius, Color premultiplied, Effect
     if (presence <= 0) return;
     AddQuad(Square(center, view_.rotation * kRight * radius, view_.rotation * kUp * radius, premultiplied * presence,
                    shape));
-}
-
-void DrawList::AddScreenSpot(Vector2 center, float radius, Color premultiplied, EffectShape shape) {
-    Append(screenEffects, Square({center, 0}, kRight * radius, kUp * radius, premultiplied, shape));
 }
 
 bool DrawList::IsVeiled(float distance, float top) const {

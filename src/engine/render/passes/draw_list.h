@@ -52,7 +52,6 @@ public:
     /// Triangles of effects: on the far side of the sea's surface, on the camera's side, and over the interface.
     std::vector<EffectVertex> effectsBeyond;
     std::vector<EffectVertex> effects;
-    std::vector<EffectVertex> screenEffects;
     bool showsSurface = false;
 
     /// Starts over, and has every drawable on the camera's layers add itself.
@@ -71,7 +70,6 @@ public:
     void AddQuad(const std::array<EffectVertex, 4>& corners);
     /// A shape that faces the camera.
     void AddSpot(Vector3 center, float radius, Color premultiplied, EffectShape shape);
-    void AddScreenSpot(Vector2 center, float radius, Color premultiplied, EffectShape shape);
 
 private:
     /// Whether fog or water hide all of a thing with this nearest distance and this highest point.

@@ -55,7 +55,6 @@ ScenePainter::ScenePainter() : effectShader(EffectShader()), bareShader(BareShad
 
 void ScenePainter::DrawFrame(unsigned framebuffer) {
     triangles = 0;
-    screenEffects.clear();
     PutCamerasInOrder();
     const auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->targetTexture; });
     if (first == cameras.end() || (*first)->clearMode > ClearMode::SolidColor) {
@@ -87,7 +86,6 @@ void ScenePainter::PutCamerasInOrder() {
 void ScenePainter::DrawCamera(Camera& camera, unsigned framebuffer) {
     camera.gameObject().Notify<CameraListener>([](CameraListener& listener) { listener.BeforeRender(); });
     list.Gather(camera);
-    if (!list.screenEffects.empty()) screenEffects.swap(list.screenEffects);
 
     if (camera.targetTexture) {
         camera.targetTexture->BindAsTarget();
@@ -121,18 +119,18 @@ void ScenePainter::DrawSeeThrough() {
     const bool isInAir = !list.ambience().isUnderwater;
     if (list.showsSurface) horizon.PrepareForAir(list);
     if (isInAir && list.ambience().hasBackdrop) horizon.DrawClouds(list);
-    DrawEffects(list.effectsBeyond, list.view().viewProjection);
+    DrawEffects(list.effectsBeyond);
     if (isInAir && list.showsSurface) horizon.DrawSurface(list);
     glEnable(GL_CULL_FACE);
     triangles += meshes.DrawTranslucent(list);
     glDisable(GL_CULL_FACE);
-    DrawEffects(list.effects, list.view().viewProjection);
+    DrawEffects(list.effects);
 }
 
-void ScenePainter::DrawEffects(std::span<const EffectVertex> vertices, const Matrix4& viewProjection) {
+void ScenePainter::DrawEffects(std::span<const EffectVertex> vertices) {
     if (vertices.empty()) return;
     effectShader.Use();
-    effectShader.Set("viewProjection", viewProjection);
+    effectShader.Set("viewProjection", list.view().viewProjection);
     glBindVertexArray(effectArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, effectBuffer.id());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
@@ -147,9 +145,6 @@ void ScenePainter::DrawOverScreen() {
         Begin(Layering::OnTop);
         overlay->DrawOnScreen(size);
     }
-    Begin(Layering::OnTop);
-    SetViewport(size);
-    DrawEffects(screenEffects, glm::ortho(0.0f, size.x, 0.0f, size.y));
 }
 
 }  // namespace reef

@@ -25,7 +25,7 @@ private:
     void DrawCamera(Camera& camera, unsigned framebuffer);
     void DrawSolids();
     void DrawSeeThrough();
-    void DrawEffects(std::span<const EffectVertex> vertices, const Matrix4& viewProjection);
+    void DrawEffects(std::span<const EffectVertex> vertices);
     void DrawOverScreen();
 
     Ripples ripples;
@@ -38,8 +38,6 @@ private:
 
     std::vector<Ref<Camera>> cameras;
     DrawList list;
-    /// Those of the last camera that saw any.
-    std::vector<EffectVertex> screenEffects;
     int triangles = 0;
 };
 

@@ -1,3 +1,6 @@
+#include "engine/audio/audio_mixer.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/text.h"
 #include "game/actors/core/actor_events.h"
@@ -8,9 +11,12 @@
 #include "game/core/state/game_manager.h"
 #include "game/slots/bridge/reelium.h"
 #include "game/slots/bridge/slot_play_processor.h"
+#include "game/slots/bridge/slot_score_watcher.h"
+#include "game/slots/bridge/slots_camera.h"
 #include "game/slots/bridge/spin_slots.h"
 #include "game/slots/sample/quenry.h"
 #include "game/slots/sample/quenry_popups.h"
+#include "game/slots/sample/quenry_ui.h"
 #include "game/slots/sample/tween_sprite.h"
 #include "game/slots/slot_test.h"
 
@@ -74,6 +80,7 @@ TEST_F(Casino, AKillSpinsTheMachineAndTheSharksDeathClosesIt) {
     EXPECT_EQ(credits(), 1000 - kCost);
 
     ActorEvents::eventActorKilled.Invoke(Creature(true), nullptr);
+    ActorEvents::eventActorKilled.Invoke(Creature(), nullptr);
     RunFor(3);
     EXPECT_FALSE(slot->gameObject().activeInHierarchy());
     EXPECT_EQ(credits(), 1000 - kCost);
@@ -104,6 +111,61 @@ TEST_F(Casino, TheQueueWaitsOutAPauseAndADisabledBridge) {
     RunFor(1.2f);
     EXPECT_EQ(bridge().slotReelSpinQueue, 1);
     EXPECT_EQ(credits(), 1000 - kCost);
+}
+
+TEST_F(Casino, CompletingTheGameAsksForTheRestOfTheCycle) {
+    On<PlayerManager>("Player").slotReelQueueTick = 100;
+    bridge().ProcessSlotsQueue();
+    bridge().CompleteCasinoGame();
+    RunFor(1);
+    EXPECT_EQ(bridge().slotReelSpinQueue, 0);
+
+    bridge().activeSlotReel = 2;
+    bridge().CompleteCasinoGame();
+    RunFor(0.3f);
+    EXPECT_EQ(bridge().slotReelSpinQueue, 1);
+    RunFor(1);
+    EXPECT_EQ(bridge().slotReelSpinQueue, 3);
+}
+
+TEST_F(Casino, ItsOwnPlayButtonRunsIntoDebtOnlyWhereThatIsAllowed) {
+    Quenry& controller = On<Quenry>("_videoslots");
+    slot->gameInfo.balance = kCost - 1;
+    controller.setting.allowDebt = false;
+    controller.Play();
+    EXPECT_TRUE(slot->isIdle());
+
+    controller.setting.allowDebt = true;
+    controller.Play();
+    EXPECT_EQ(slot->gameInfo.balance, -1);
+}
+
+TEST_F(Casino, ItsVolumesAreLinearInDecibels) {
+    QuenryUI& screen = On<QuenryUI>("_videoslots");
+    screen.SetVolumeMaster(0);
+    screen.SetVolumeBGM(0.75f);
+    screen.SetVolumeSE(0.5f);
+    EXPECT_EQ(screen.mixer->GetFloat("VolumeMaster"), -80);
+    EXPECT_EQ(screen.mixer->GetFloat("VolumeBGM"), -20);
+    EXPECT_EQ(screen.mixer->GetFloat("VolumeSE"), -40);
+}
+
+TEST_F(Casino, AWatcherMirrorsTheMoneyTextWhileThereIsAScreen) {
+    Build(R"(
+- {name: Purse, components: {Text: {}}}
+- {name: Mirror, components: {Text: {}, SlotScoreWatcher: {}}})");
+    On<QuenryUI>("_videoslots").textMoney = On<Text>("Purse");
+    On<GameManager>("Manager").Initialize();
+    SlotScoreWatcher& watcher = On<SlotScoreWatcher>("Mirror");
+    watcher.StartRoutine(watcher.WatchSlotsScore(60));
+    PlayRound(fiveOctopuses);
+    RunFor(3);
+    EXPECT_EQ(On<Text>("Mirror").text, "1,925");
+    EXPECT_TRUE(watcher.isWatchingScore);
+
+    On<GameManager>("Manager").slotsGame = nullptr;
+    Step(2);
+    EXPECT_FALSE(watcher.isWatchingScore);
 }
 
 TEST_F(Casino, ARequestWithoutABridgeDoesNothing) {
@@ -181,6 +243,28 @@ TEST_F(CasinoKit, MakesWhatTheSceneLacksAndAnotherCanvasAtEachNewGame) {
 
     GameEvents::eventStartNewGame.Invoke();
     EXPECT_EQ(FindObjectsWithTag("Hud").size(), 2u);
+}
+
+TEST_F(CasinoKit, ItsCameraShowsTheBackgroundOnlyOnASecondDisplayAndSnapsOnlyFromNearby) {
+    ProvideDataFile("definitions/view", "View: {type: RenderTexture}");
+    const auto makeCamera = [&]() -> SlotsCamera& {
+        return *Build(R"(
+- name: Slots Camera
+  components: {Camera: {}, SlotsCamera: {slotsBackground: Background, renderTexture: "definitions/view#View"}}
+  children: [{name: Background}])")
+                    .GetComponent<SlotsCamera>();
+    };
+    EXPECT_FALSE(makeCamera().slotsBackground->activeSelf());
+    Make<ReeliumWrapper>("useMultiDisplay: true, initializeOnStart: false");
+    const SlotsCamera& camera = makeCamera();
+    EXPECT_TRUE(camera.slotsBackground->activeSelf());
+    EXPECT_TRUE(camera.GetComponent<Camera>()->targetTexture);
+
+    for (const auto& [from, to] : {std::pair(0.2f, 0.2f), std::pair(0.05f, 0.0f)}) {
+        camera.transform().SetLocalPosition({from, 0, 0});
+        Step();
+        EXPECT_EQ(camera.transform().localPosition().x, to);
+    }
 }
 
 }  // namespace

@@ -58,6 +58,19 @@ TEST_F(Machine, ManualModesStopTheReelsAtAPress) {
     }
 }
 
+TEST_F(Machine, ASpinThatIsHiddenOnItsWayEndsOnceItIsShownAgain) {
+    BuildMachine();
+    for (const State hiddenIn : {State::SpinStarting, State::Spinning, State::SpinStopping}) {
+        slot->Play();
+        ASSERT_TRUE(RunUntil([&] { return slot->state == hiddenIn; }));
+        RunFor(0.8f);
+        Object("Cabinet").SetActive(false);
+        RunFor(3);
+        Object("Cabinet").SetActive(true);
+        FinishRound();
+    }
+}
+
 TEST_F(Machine, StoppingAMachineAtRestPaysNothing) {
     BuildMachine();
     slot->StopSpin();

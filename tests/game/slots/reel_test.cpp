@@ -57,6 +57,29 @@ TEST_F(Reels, AForcedStopIsFoundWhenEveryFrameSkipsCells) {
     }
 }
 
+TEST_F(Reels, AnAbsurdSpeedStillComesToRest) {
+    BuildMachine("modes: {defaultMode: {reelMaxSpeed: 1e30}}");
+    slot->Play();
+    FinishRound();
+}
+
+TEST_F(Reels, SortingTheSymbolsMovesTheirObjectsAndWeights) {
+    BuildMachine();
+    SymbolManager& manager = *slot->symbolManager;
+    const auto order = [&] {
+        std::string names;
+        for (Ref<Symbol> symbol : manager.GetComponentsInChildren<Symbol>(Inactive::Include)) names += symbol->name();
+        return names;
+    };
+    manager.sortMode = SymbolManager::SortMode::ByPay;
+    manager.Sort();
+    EXPECT_EQ(order(), "WASBTFNx");
+    EXPECT_EQ(manager.weights.at(1), 5 + 50);
+    manager.sortMode = SymbolManager::SortMode::ByName;
+    manager.Sort();
+    EXPECT_EQ(order(), "ABFNSTWx");
+}
+
 TEST_F(Reels, AForcedStopWaitsForASymbolThatIsNotOnTheStrip) {
     BuildMachine();
     slot->SetManipulation(1, "F");

@@ -17,7 +17,7 @@ void BettingDialog::Enabled() {
     if (!playerManager) return;
     const PlayerInfo& player = *playerManager->playerInfo;
     SelectBet(player.betAmountIndex);
-    paylinesDropdown->SetValue(player.payLinesIndex);
+    if (paylinesDropdown) paylinesDropdown->SetValue(player.payLinesIndex);
 }
 
 void BettingDialog::SelectBet(int index) {

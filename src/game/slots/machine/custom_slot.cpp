@@ -38,6 +38,11 @@ void CustomSlot::Created() {
     if (config.autoActivate) Activate();
 }
 
+void CustomSlot::Enabled() {
+    // Hiding the machine has ended its cascade, and the reels that it had not reached would spin for ever.
+    if (state == State::SpinStopping) StartStopCascade();
+}
+
 void CustomSlot::Initialize() {
     if (isInitialized) return;
     isInitialized = true;
@@ -207,7 +212,10 @@ void CustomSlot::StopSpin() {
     // Stopping reels that stand still would pay a spin that nobody has bought.
     if (state == State::NotStarted || state == State::Idle || state == State::Result) return;
     SwitchState(State::SpinStopping);
-    if (!isActiveAndEnabled()) return;
+    if (isActiveAndEnabled()) StartStopCascade();
+}
+
+void CustomSlot::StartStopCascade() {
     stopCascade.Stop();
     stopCascade = StartRoutine(StopSpinCoroutine());
 }

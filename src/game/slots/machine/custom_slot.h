@@ -123,6 +123,7 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override;
     void Update() override;
 
     void FinishActivating();
@@ -130,6 +131,7 @@ private:
     /// Returns whether a step holds the machine in this frame.
     bool RunQueue();
     void QueueReelStarts(int first, int end, float gap);
+    void StartStopCascade();
     Routine StopSpinCoroutine();
     bool PayNextHit();
     void CompleteRound();

@@ -89,7 +89,8 @@ void Reel::Spin() {
 
 void Reel::Update() {
     if (!isSpinning) return;
-    if (spinHolders) y += speed * Clock::deltaTime();
+    // More than a lap in one frame would show nothing new, and take without end at an absurd speed.
+    if (spinHolders) y += std::min(speed * Clock::deltaTime(), spacing() * static_cast<float>(stripLength()));
     while (y >= nextY + spacing() && (spinHolders || cellsToStop > 0)) {
         AdvanceReel();
         // After every cell, as one look a frame could skip the wanted one on every lap.

@@ -26,14 +26,15 @@ std::string NewPasswordDigest(const Request& request) {
     return digest;
 }
 
-}  // namespace
-
+/// Whether a user name can be shown on one line and named in a list.
 bool IsValidName(std::string_view name) {
     // Lists of names are joined with commas, and their items are trimmed.
     const auto isBarred = [](unsigned char byte) { return byte < ' ' || byte == ','; };
     return !name.empty() && name.size() <= kMaxNameBytes && std::ranges::none_of(name, isBarred) &&
            name.front() != ' ' && name.back() != ' ';
 }
+
+}  // namespace
 
 Accounts::Accounts(Database& database, Sessions& sessions, const ServerOptions& options)
     : database(database),
@@ -93,6 +94,8 @@ Json Accounts::ChangePassword(const Request& request) {
     if (byCode) resetCodes.Redeem(account, request.Text("Code"), request.time);
 
     database.Run("UPDATE accounts SET password_hash = ? WHERE id = ?", HashForStorage(digest), account);
+    // Whatever led into the account before ends with the old password.
+    resetCodes.Withdraw(account);
     sessions.EndAll(account, request.Text("UGUID"));
     return Success(ToText(OwnRecord(account)));
 }
@@ -117,6 +120,8 @@ AccountId Accounts::Named(const std::string& name) const {
 bool Accounts::IsTaken(const std::string& name, AccountId asker) const {
     return database.Number("SELECT count(*) FROM accounts WHERE name = ? AND id != ?", name, asker) > 0;
 }
+
+bool Accounts::IsFreeLabel(const std::string& name) const { return IsValidName(name) && !IsTaken(name, kNobody); }
 
 Json Accounts::PublicRecord(AccountId account) const {
     auto row = database.Query("SELECT name, last_seen FROM accounts WHERE id = ?", account);

@@ -32,13 +32,15 @@ public:
     AccountId Addressee(const Request& request) const;
     /// Refuses an unknown name.
     AccountId Named(const std::string& name) const;
-    /// Whether a name belongs to another account than the given one.
-    bool IsTaken(const std::string& name, AccountId asker) const;
+    /// Whether a name is fit to be shown, and would not pass for any account's.
+    bool IsFreeLabel(const std::string& name) const;
     /// What anybody may know of an account.
     Json PublicRecord(AccountId account) const;
 
 private:
     Json OwnRecord(AccountId account) const;
+    /// Whether a name belongs to another account than the given one.
+    bool IsTaken(const std::string& name, AccountId asker) const;
     std::string FreeName(const Request& request, AccountId asker) const;
     bool HasPassword(AccountId account, const std::string& digest) const;
     void MarkSeen(AccountId account, const Request& request);
@@ -48,8 +50,5 @@ private:
     ResetCodes resetCodes;
     std::string guestDigest;
 };
-
-/// Whether a user name can be shown on one line and named in a list.
-bool IsValidName(std::string_view name);
 
 }  // namespace reef::backend

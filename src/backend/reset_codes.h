@@ -18,6 +18,8 @@ public:
     void Issue(AccountId account, const std::string& name, std::int64_t now);
     /// Uses up the account's code. Refuses a wrong or expired one.
     void Redeem(AccountId account, std::string guess, std::int64_t now);
+    /// Ends the account's code, if it has one.
+    void Withdraw(AccountId account);
 
 private:
     struct Code {
@@ -27,7 +29,6 @@ private:
     };
 
     std::filesystem::path FileOf(AccountId account) const;
-    void Withdraw(AccountId account);
 
     std::filesystem::path folder;
     std::map<AccountId, Code> codes;

@@ -35,9 +35,9 @@ Json Standings::PostScore(const Request& request) {
     const std::int64_t board = request.Number("IdLeaderboard");
     if (board == kRewardsBoard) throw Refusal("The rewards leaderboard takes no scores");
 
-    // The name only labels the row: a score is always the session's own, and never passes for somebody else's.
+    // The name only labels the row: a score is always the session's own.
     std::string shownName = request.Text("Username");
-    if (!IsValidName(shownName) || accounts.IsTaken(shownName, account)) shownName.clear();
+    if (!accounts.IsFreeLabel(shownName)) shownName.clear();
     database.Run(
         "INSERT INTO scores VALUES (?1, ?2, date(?3, 'unixepoch', 'localtime'), ?4, ?5) "
         "ON CONFLICT DO UPDATE SET score = max(score, ?4), shown_name = ?5",
@@ -62,7 +62,10 @@ Json Standings::Highscores(const Request& request) {
         if (rank <= page.offset || rank > page.offset + page.limit) continue;
 
         Json user = accounts.PublicRecord(account);
-        if (const std::string shownName = rows.getColumn(2); !shownName.empty()) user["Username"] = shownName;
+        // Somebody may have registered the label since.
+        if (const std::string shownName = rows.getColumn(2); accounts.IsFreeLabel(shownName)) {
+            user["Username"] = shownName;
+        }
         results.push_back({{"IdLeaderboard", board}, {"Rank", rank}, {"User", ToText(user)}, {"Score", score}});
     }
     Json reply = Paged(results, rank, page);

@@ -206,6 +206,11 @@ TEST_F(LocalServerTest, AResetCodeWorksOnceForAWhileAndAllowsFewTries) {
     EXPECT_FALSE(Succeeded(Post("server", {{"action", "ping"}}, marlin)));
     EXPECT_TRUE(Login("marlin").isNull());
     EXPECT_FALSE(Login("marlin", "new").isNull());
+
+    code = RequestCode(marlin);
+    EXPECT_TRUE(
+        Succeeded(Post("users", {{"action", "change_pwd"}, {"Password", Md5("own")}}, SignIn("marlin", "new"))));
+    EXPECT_FALSE(Redeem("marlin", code));
 }
 
 TEST_F(LocalServerTest, ABoardRanksEachPlayersBestWithinTheInterval) {
@@ -225,6 +230,12 @@ TEST_F(LocalServerTest, ABoardRanksEachPlayersBestWithinTheInterval) {
         EXPECT_THAT(Board("1", interval), ElementsAre("1 Big Bob 500", "2 cy 300")) << interval;
     }
     EXPECT_THAT(Board("2"), ElementsAre());
+
+    // A row follows its account's new name, and never passes for a player who has joined since.
+    PostScore(ann, 100, "ann");
+    Post("users", Update(ann.id, "anna", "{}"), ann);
+    Join("big bob");
+    EXPECT_THAT(Board("1"), ElementsAre("1 anna 900", "2 bob 500"));
 }
 
 TEST_F(LocalServerTest, PlayTimeEarnsPointsAndMembersAPlaceOnTheRewardsBoard) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/actors/schools/open_world_spawner.h"
+#include "game/actors/spawners/random_spawner.h"
 #include "game/actors/spawners/spawner.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/slots/bridge/slot_play_processor.h"
@@ -21,9 +22,17 @@ PlaytestOptions OptionsIn(const ScratchFolder& dataFolder) {
     return options;
 }
 
-/// Schools and wanderers. The crabs, turrets and mines, a few of the actors, have fixed places.
+template <class Kind>
+void CopyEach(int factor) {
+    for (const Ref<Kind> spawner : FindComponents<Kind>()) {
+        for (int copy = 1; copy < factor; ++copy) Instantiate(spawner, {.parent = spawner->transform().parent()});
+    }
+}
+
 void MultiplyCreatures(int factor) {
-    for (const Ref<OpenWorldSpawner> schools : FindComponents<OpenWorldSpawner>()) schools->spawnPoolSize *= factor;
+    // Larger pools would never fill, as a pass places one school and lasts a frame for each that there is.
+    CopyEach<OpenWorldSpawner>(factor);
+    CopyEach<RandomSpawner>(factor);
     for (const Ref<Spawner> pasture : FindComponents<Spawner>()) {
         pasture->_spawnCap *= factor;
         pasture->_spawnDelay.min /= static_cast<float>(factor);

@@ -40,7 +40,8 @@ const std::deque<OSMMachine::OSMInstance>& OSMMachine::OSMQueue() { return Servi
 
 void OSMMachine::Created() {
     Service<PendingMessages>() = {.hadMachine = true, ._osmPrefab = OSMPrefab};
-    GameEvents::eventSpawnOSM.AddListener(this, [](const std::string& message, Color color) { NewOSM(message, color); });
+    GameEvents::eventSpawnOSM.AddListener(this,
+                                          [](const std::string& message, Color color) { NewOSM(message, color); });
     NotificationEvents::eventSpawnOSM.AddListener(
         this, [](const std::string& message, Color color, const AssetRef<Material>& material) {
             NewOSM(message, color, material);
@@ -67,6 +68,8 @@ void OSMMachine::Show(const OSMInstance& entry) {
         const auto label = copy.GetComponent<Text>();
         label->color = entry.color;
         label->text = entry.message;
+        // A message that the term tables know is shown in the player's language.
+        label->term = entry.message;
     });
     shown->SetActive(true);
 }

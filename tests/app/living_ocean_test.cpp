@@ -130,6 +130,11 @@ TEST_P(LivingOceanTest, SomebodyWhoOnlyHoldsTheBiteButtonKillsWithinTwentySecond
     EXPECT_TRUE(RunUntil([&] { return info->enemyKills > 0; }, 20));
 }
 
+TEST_P(LivingOceanTest, AGoodHunterLastsLongerButNotForEver) {
+    ASSERT_TRUE(HuntUntil([&] { return shark->isDead(); }, 600));
+    EXPECT_GT(Clock::time(), 180);
+}
+
 TEST_P(LivingOceanTest, TheSeaStaysFullAndAllOfItStaysInTheWaterWhereverTheSharkGoes) {
     RunFor(2);
     RandomSource hands(GetParam());
@@ -176,6 +181,7 @@ TEST_P(LivingOceanTest, ACrabSeesTheSharkCallsItsAllyClosesInAndWoundsItAndCanBe
         return other == crab || Distance(other->transform().position(), den) > 15;
     });
     const Ref<TarvoActor> ally = allies.at(0);
+    EXPECT_NE(crab->combatant->abilities.at(0).ability, ally->combatant->abilities.at(0).ability);
 
     // On the far side from the ally, which is too far off to see it.
     const Vector3 away = Normalized(den - ally->transform().position());
@@ -186,6 +192,7 @@ TEST_P(LivingOceanTest, ACrabSeesTheSharkCallsItsAllyClosesInAndWoundsItAndCanBe
     EXPECT_THAT(ally->combatant->visibleEnemyActors, testing::IsEmpty());
     ASSERT_TRUE(RunUntil([&] { return WasHitBy(crab) && WasHitBy(ally); }, 8));
     EXPECT_LT(health(), 90);
+    EXPECT_GT(Distance(crab->transform().position(), ally->transform().position()), 2.5f);
 
     shark->GetComponent<PlayerController>()->SetEnabled(true);
     const Vector3 place = crab->transform().position();

@@ -10,7 +10,12 @@ namespace reef {
 
 REGISTER(TarvoCombatant, TarvoCombatant::CombatAbility)
 
-void TarvoCombatant::Created() { actor = GetComponent<TarvoActor>(); }
+void TarvoCombatant::Created() {
+    actor = GetComponent<TarvoActor>();
+    for (CombatAbility& entry : combatAbilities) {
+        if (copiesAbilities && entry.ability) entry.ability = entry.ability.Copy();
+    }
+}
 
 void TarvoCombatant::Started() {
     eventSetTarget.AddListener(this, &TarvoCombatant::OnEventSetTarget);

@@ -30,6 +30,8 @@ public:
     std::vector<CombatAbility> combatAbilities;
     /// Those of them that can be used.
     std::vector<CombatAbility> abilities;
+    /// Works on copies, and so shares no cooldown and no aim with the other creatures of its template.
+    bool copiesAbilities = false;
     bool recacheAbilitiesOnTick = false;
     bool targetIsPickedUp = false;
     /// From the last scan: the most hostile first, and the dearest first.
@@ -74,7 +76,7 @@ public:
     void PickUpTarget(int mountPoint);
     void ReleaseTarget();
 
-    DESCRIBE(TarvoCombatant, FIELDS(autoTargetTag, targetInfo, combatAbilities, recacheAbilitiesOnTick),
+    DESCRIBE(TarvoCombatant, FIELDS(autoTargetTag, targetInfo, combatAbilities, copiesAbilities, recacheAbilitiesOnTick),
              STATE(targetIsPickedUp, visibleEnemyActors, visibleFriendlyActors, currentGlobalCooldown, activeAbility,
                    previousAbility),
              PROPERTIES(HasTarget),

@@ -68,13 +68,11 @@ void TarvoNavigator::SetRandomAgentDestination(Vector3 origin, float dist) {
 }
 
 Routine TarvoNavigator::RandomNavSphere(Vector3 origin, float dist) {
-    std::optional<Vector3> found;
-    while (!found) {
+    while (true) {
         const Vector3 point = origin + Random::InsideUnitSphere() * dist;
         co_await NextFrame();
-        found = NavMesh::SamplePosition(point, dist);
+        if (const std::optional<Vector3> found = NavMesh::SamplePosition(point, dist)) co_return SetDestination(*found);
     }
-    SetDestination(*found);
 }
 
 void TarvoNavigator::MatchNavMeshStoppingDistanceToInteractDistance() {

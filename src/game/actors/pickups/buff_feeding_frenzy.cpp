@@ -5,7 +5,6 @@
 #include "engine/widgets/text.h"
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
-#include "game/core/localization/localization_manager.h"
 #include "game/ui/messages/osm_machine.h"
 
 namespace reef {
@@ -35,7 +34,7 @@ void Buff_FeedingFrenzy::Update() {
     buffElement->progressSlider->value = 1;
     currentBonus += 1;
     if (!std::exchange(isProcessing, true)) StartRoutine(ProcessBuffEfect());
-    OSMMachine::NewOSM(Translated(currentBonus - 1 < 2 ? "Feeding Frenzy!" : "Feeding Frenzy +1!"), Color::red);
+    OSMMachine::NewOSM(currentBonus - 1 < 2 ? "Feeding Frenzy!" : "Feeding Frenzy +1!", Color::red);
 }
 
 Routine Buff_FeedingFrenzy::ProcessBuffEfect() {

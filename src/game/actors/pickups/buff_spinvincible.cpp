@@ -4,7 +4,6 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "game/actors/core/tarvo_actor.h"
-#include "game/core/localization/localization_manager.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
 #include "game/ui/messages/osm_machine.h"
@@ -35,7 +34,7 @@ void Buff_Spinvincible::OnSlotModeChanged(const SlotModeInfo&) {
     actor->isInvincible = true;
     InstantiateBuffPrefab();
     showing = StartRoutine(ProcessBuffEfect());
-    OSMMachine::NewOSM(Translated("Spinvincible!"), buffElement->buffLabel->color);
+    OSMMachine::NewOSM("Spinvincible!", buffElement->buffLabel->color);
 }
 
 Routine Buff_Spinvincible::ProcessBuffEfect() {

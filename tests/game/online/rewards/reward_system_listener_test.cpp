@@ -125,5 +125,15 @@ TEST_F(RewardClientTest, APollThatAScreenRunsEndsWithTheClient) {
     EXPECT_EQ(fetches(), 2);
 }
 
+TEST_F(RewardClientTest, TheCoarseCountKeepsAStepOnceItHasEnoughSamples) {
+    auto& client = Launch(R"({"Interval": 1, "MinInputEventsPerInterval": 2})");
+    client.StartRoutine(client.MonitorActivity());
+    Hover("Stick", 150);
+    RunFor(3);
+    EXPECT_THAT(client.CachedTimesteps, testing::IsEmpty());
+    Hover("Stick", 60);
+    EXPECT_EQ(client.CachedTimesteps.size(), 1u);
+}
+
 }  // namespace
 }  // namespace reef

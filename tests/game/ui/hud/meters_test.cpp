@@ -191,5 +191,19 @@ TEST_F(Meters, ActionScreenFollowsThePlayersFate) {
     EXPECT_EQ(On<CanvasGroup>("Screen").alpha, 0);
 }
 
+TEST_F(Meters, AnEmptySliderHidesItsFillAndTheFirstRoundIsNumberOne) {
+    Build(R"(
+- {name: Game, components: {GameManager: }}
+- {name: Round, components: {Text: , RoundWatcher: }}
+- {name: Bar, components: {Image: , Slider: , ProgressSlider: {sliderFill: .}}}
+)");
+    for (const float value : {0.0f, 0.01f}) {
+        On<Slider>("Bar").SetValue(value);
+        Step();
+        EXPECT_EQ(On<Image>("Bar").enabled(), value > 0);
+    }
+    EXPECT_EQ(Shown("Round"), "1");
+}
+
 }  // namespace
 }  // namespace reef

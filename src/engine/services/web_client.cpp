@@ -131,11 +131,13 @@ void WebClient::Advance(int waitMilliseconds) {
 }
 
 void WebClient::StartDueTransfers() {
-    bool isQueueTaken = false;
+    bool isWriting = false;
     for (const auto& transfer : transfers) {
-        const bool queues = transfer->request.inOrder || (waitsForLoopback && transfer->isLoopback);
-        if (!transfer->easy && !(queues && isQueueTaken)) transfer->Start();
-        isQueueTaken |= queues;
+        // A run that must repeat exactly sends its local requests one by one.
+        const RequestOrder order =
+            waitsForLoopback && transfer->isLoopback ? RequestOrder::Write : transfer->request.order;
+        if (!transfer->easy && (order == RequestOrder::Any || !isWriting)) transfer->Start();
+        isWriting |= order == RequestOrder::Write;
     }
 }
 

@@ -21,14 +21,22 @@ struct WebForm {
     std::string Encode() const;
 };
 
+/// Which earlier requests must have ended before one is sent.
+enum class RequestOrder {
+    Any,
+    /// The writes, so that it reads what they have stored. It holds up nothing itself.
+    AfterWrites,
+    /// The same, and it is a write: no save overtakes another.
+    Write,
+};
+
 /// What to ask of a web server. `WebClient` sends it.
 struct WebRequest {
     std::string url;
     /// With one the request is a POST, without one a GET.
     std::optional<std::string> body;
     std::vector<std::pair<std::string, std::string>> headers;
-    /// Sent only when the earlier requests with this flag have ended, so that no save overtakes another.
-    bool inOrder = false;
+    RequestOrder order = RequestOrder::Any;
     /// The client's own when not given.
     std::optional<float> timeoutSeconds;
 

@@ -64,8 +64,8 @@ TEST_F(WebClientTest, FailuresHaveAnErrorAndOnlyAnErrorStatusHasAText) {
 TEST_F(WebClientTest, ASlowRequestHoldsUpOnlyThoseThatMustFollowIt) {
     client().waitsForLoopback = false;
     peer.AnswerWith([](const PeerRequest& request) { return PeerReply{.held = request.target == "/slow"}; });
-    const auto slow = client().Send({.url = peer.url() + "slow", .inOrder = true});
-    const auto next = client().Send({.url = peer.url() + "next", .inOrder = true});
+    const auto slow = client().Send({.url = peer.url() + "slow", .order = RequestOrder::Write});
+    const auto next = client().Send({.url = peer.url() + "next", .order = RequestOrder::Write});
     const auto free = client().Send({.url = peer.url() + "free"});
 
     while (!free->isDone() || peer.requests().size() < 2) Step();

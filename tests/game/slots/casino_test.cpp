@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
+#include "game/actors/damage/tarvo_damage_handler.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
@@ -168,6 +169,21 @@ TEST_F(Casino, AWatcherMirrorsTheMoneyTextWhileThereIsAScreen) {
     EXPECT_FALSE(watcher.isWatchingScore);
 }
 
+TEST_F(Casino, OfAllHitsOnlyThePlayersOnOthersAskForASpin) {
+    On<PlayerManager>("Player").slotReelQueueTick = 100;
+    bridge().ProcessSlotsQueue();
+    const Ref<TarvoActor> shark = Creature(true);
+    const Ref<TarvoActor> fish = Creature();
+    for (const auto& [source, target] : {std::pair(fish, shark), {fish, fish}, {shark, shark}, {shark, fish}}) {
+        EXPECT_EQ(bridge().slotReelSpinQueue, 0);
+        DamageInfo hit{.sourceActor = source, .targetHandler = target->gameObject().AddComponent<TarvoDamageHandler>()};
+        hit.targetHandler->actor = target;
+        On<Quenry>("_videoslots").OnActorDamageDealt(hit);
+        RunFor(0.2f);
+    }
+    EXPECT_EQ(bridge().slotReelSpinQueue, 1);
+}
+
 TEST_F(Casino, ARequestWithoutABridgeDoesNothing) {
     DestroyNow(bridge());
     GameEvents::eventSpinSlotReel.Invoke();
@@ -200,6 +216,8 @@ TEST_F(Casino, AWinIsCelebratedAndEarnsExperienceThatIsKept) {
     EXPECT_THAT(Banners(), IsEmpty());
     EXPECT_THAT(FindComponents<QuenryEffectMoney>(), IsEmpty());
     EXPECT_EQ(Service<Preferences>().GetInt("game1_exp"), 15 + 5);
+    On<Quenry>("_videoslots").DeleteSave("game1");
+    EXPECT_EQ(Service<Preferences>().GetInt("game1_exp", -1), -1);
 }
 
 TEST_F(Casino, TheKitHandsTheMachineToTheGameManagerButDoesNotReopenAClosedCasino) {

@@ -28,8 +28,8 @@ void Leaderboard::LoadScores(DoneCallback callback) {
     maxRange = 0;
     scores.clear();
     loading_ = true;
-    // In order, so that the list holds a score that was posted just before.
-    call.InOrder().Send([self = shared_from_this(), callback = std::move(callback)](const Reply& reply) {
+    // The list must hold a score that was posted just before.
+    call.AfterWrites().Send([self = shared_from_this(), callback = std::move(callback)](const Reply& reply) {
         self->ReadScores(reply);
         self->loading_ = false;
         callback(reply.isList());

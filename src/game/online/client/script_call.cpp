@@ -54,7 +54,12 @@ ScriptCall& ScriptCall::AddUser(std::int64_t id, const std::string& userName) {
 }
 
 ScriptCall& ScriptCall::InOrder() {
-    inOrder = true;
+    order = RequestOrder::Write;
+    return *this;
+}
+
+ScriptCall& ScriptCall::AfterWrites() {
+    order = RequestOrder::AfterWrites;
     return *this;
 }
 
@@ -62,7 +67,7 @@ void ScriptCall::Send(std::function<void(const Reply&)> onReply) {
     auto decode = [onReply = std::move(onReply)](const std::string& text, const std::string& error) {
         onReply({Json::Parse(text), error});
     };
-    Manager().CallWebservice(Manager().GetUrl(script), form, WebserviceCallback::Unowned(std::move(decode)), inOrder);
+    Manager().CallWebservice(Manager().GetUrl(script), form, WebserviceCallback::Unowned(std::move(decode)), order);
 }
 
 void ScriptCall::SendForResult(ResultCallback callback) {

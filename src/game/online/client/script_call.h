@@ -38,6 +38,8 @@ public:
     ScriptCall& AddUser(std::int64_t id, const std::string& userName);
     /// The call changes what the server stores: it must not overtake an earlier one that does.
     ScriptCall& InOrder();
+    /// The call must see what earlier ones store, but no later one waits for it.
+    ScriptCall& AfterWrites();
 
     void Send(std::function<void(const Reply&)> onReply);
     void SendForResult(ResultCallback callback);
@@ -46,7 +48,7 @@ public:
 private:
     std::string script;
     WebForm form;
-    bool inOrder = false;
+    RequestOrder order = RequestOrder::Any;
 };
 
 }  // namespace reef

@@ -214,7 +214,8 @@ void User::AuthenticatePlatformAs(std::shared_ptr<User> twin, const std::string&
 }
 
 void User::SendLogin(ScriptCall& call, List users, ResultCallback callback) {
-    call.Send([users = std::move(users), callback = std::move(callback)](const Reply& reply) {
+    // Ahead of the last session's save it would bring back older credits, which the next save would then store.
+    call.AfterWrites().Send([users = std::move(users), callback = std::move(callback)](const Reply& reply) {
         const Json record = reply.payload();
         // A success may come without a record, but one with a broken record signs nobody in, and says so.
         if (!record.isObject()) return callback(reply.succeeded() && !reply.json.Has("message"), reply.error());

@@ -62,13 +62,14 @@ std::string ValtorManager::GetUrl(const std::string& relativeUrl) const {
     return ResolveUrl(root.ends_with('/') ? root : root + '/', relativeUrl);
 }
 
-void ValtorManager::CallWebservice(const std::string& url, WebForm form, WebserviceCallback onComplete, bool inOrder) {
+void ValtorManager::CallWebservice(const std::string& url, WebForm form, WebserviceCallback onComplete,
+                                   RequestOrder order) {
     if (!timezone.empty()) form.Add("Timezone", timezone);
     Sign(form);
     if (logDebugInfo) LogRequest(url, form);
 
     WebRequest request = WebRequest::PostForm(url, form);
-    request.inOrder = inOrder;
+    request.order = order;
     StartRoutine(Download(Service<WebClient>().Send(std::move(request)), std::move(onComplete), SecretsOf(form)));
 }
 

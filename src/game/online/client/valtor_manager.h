@@ -62,7 +62,8 @@ public:
     WebForm CreateForm(const std::string& userId, const std::string& sessionToken) const;
     std::string GetUrl(const std::string& relativeUrl) const;
     /// The request is completed whatever becomes of the manager; the callback ends with it.
-    void CallWebservice(const std::string& url, WebForm form, WebserviceCallback onComplete, bool inOrder = false);
+    void CallWebservice(const std::string& url, WebForm form, WebserviceCallback onComplete,
+                        RequestOrder order = RequestOrder::Any);
     /// Gives up waiting for one of the requests in flight.
     void CancelRequest();
 

@@ -81,6 +81,36 @@ TEST_F(ValtorManagerTest, ASaveAndALogoutAreSignedAndArriveInOrderThoughTheGameQ
                                    " sig_crc=" + HexDigest(DigestKind::Sha1, time + kToken + "key"));
 }
 
+TEST_F(ValtorManagerTest, ALoginWaitsForASaveButASaveForNoList) {
+    Connect();
+    Service<WebClient>().waitsForLoopback = false;
+    peer.Answer({.held = true});
+    SignIn();
+    platform().LoadScores("1", {});
+    me().Update({});
+    platform().Authenticate("marlin", "pw", {});
+    while (peer.requests().size() < 3) Step();
+    // Sent after the login, this one shows that the login has had its chance.
+    User::ResetPassword("marlin", {});
+    while (peer.requests().size() < 4) Step();
+    EXPECT_EQ(peer.last().Field("action"), "reset_pwd");
+
+    peer.Release();
+    while (peer.requests().size() < 5) Step();
+    EXPECT_EQ(peer.last().Field("action"), "login");
+    peer.Release();
+}
+
+TEST_F(ValtorManagerTest, ThePlatformOpensTheScreensThatItIsGiven) {
+    ValtorManager& manager = Connect();
+    Build("[{name: Board, active: false}]");
+    manager.leaderboardUIObject = Object("Board");
+    platform().ShowAchievementsUI();
+    EXPECT_FALSE(Object("Board").activeSelf());
+    platform().ShowLeaderboardUI();
+    EXPECT_TRUE(Object("Board").activeSelf());
+}
+
 TEST_F(ValtorManagerTest, ASilentServerHoldsUpNoFrameAndACancelEndsOneRequest) {
     auto& manager = Connect();
     Service<WebClient>().waitsForLoopback = false;

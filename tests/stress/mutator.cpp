@@ -42,8 +42,9 @@ void Mutator::SpoilNumber(std::string& yaml) {
     std::erase_if(numbers, [](const Token& token) { return !ParseDouble(token.text); });
     if (numbers.empty()) return;
     const Token number = AnyOf(numbers);
-    const bool mayBeFraction = !ParseInt(number.text) || OneIn(4);
-    Replace(yaml, number.at, number.text.size(), mayBeFraction && OneIn(2) ? AnyOf(kAbsurdFractions) : AnyOf(kAbsurdNumbers));
+    const bool mayBeFraction = !ParseInt(number.text) || OneIn(12);
+    Replace(yaml, number.at, number.text.size(),
+            mayBeFraction && OneIn(2) ? AnyOf(kAbsurdFractions) : AnyOf(kAbsurdNumbers));
 }
 
 void Mutator::SpoilStructure(std::string& yaml) {
@@ -57,7 +58,8 @@ void Mutator::SpoilStructure(std::string& yaml) {
         case 1: return Replace(yaml, LineStart(yaml, token.at), 0, line + "\n");
         case 2: return Replace(yaml, token.at, token.text.size(), AnyOf(tokens).text);
         case 3:
-            if (listEnd != std::string::npos && yaml[listEnd] == ']') return Replace(yaml, token.at, listEnd - token.at, "");
+            if (listEnd != std::string::npos && yaml[listEnd] == ']')
+                return Replace(yaml, token.at, listEnd - token.at, "");
             [[fallthrough]];
         default: return Replace(yaml, token.at, token.text.size(), AnyOf(kAbsurdWords));
     }
@@ -93,9 +95,22 @@ Json Mutator::Spoiled(const Json& value, int rarity) {
 Json Mutator::AbsurdValue() {
     const std::string number = OneIn(3) ? AnyOf(kAbsurdFractions) : AnyOf(kAbsurdNumbers);
     if (OneIn(2)) return OneIn(2) ? Json(number) : Json::Parse(number);
-    const Json others[] = {Json(), true, "True", "", 1e308, INT64_MIN, Json::Array(), Json::Object(), Json::Array{Json()},
-                           "{\"a\":", "{0} {} %s%n", "<size=99999><b>\n\n", "9999-99-99 99:99:99", "../../x",
-                           std::string(100'000, 'W'), std::string(1000, '[')};
+    const Json others[] = {Json(),
+                           true,
+                           "True",
+                           "",
+                           1e308,
+                           INT64_MIN,
+                           Json::Array(),
+                           Json::Object(),
+                           Json::Array{Json()},
+                           "{\"a\":",
+                           "{0} {} %s%n",
+                           "<size=99999><b>\n\n",
+                           "9999-99-99 99:99:99",
+                           "../../x",
+                           std::string(100'000, 'W'),
+                           std::string(1000, '[')};
     return AnyOf(others);
 }
 

@@ -30,7 +30,8 @@ std::vector<std::string> FilesUsedBy(const std::string& scene, const Files& file
     std::vector<std::string> used = {scene, "theme", "definitions/controls", "definitions/physics", "text/menus"};
     for (std::size_t i = 0; i < used.size(); ++i) {
         for (const auto& [path, text] : files) {
-            const bool isNamed = path.find('/') != std::string::npos && files.at(used[i]).find(path) != std::string::npos;
+            const bool isNamed =
+                path.find('/') != std::string::npos && files.at(used[i]).find(path) != std::string::npos;
             if (isNamed && std::ranges::count(used, path) == 0) used.push_back(path);
         }
     }
@@ -40,7 +41,7 @@ std::vector<std::string> FilesUsedBy(const std::string& scene, const Files& file
 void Spoil(Files& files, const std::vector<std::string>& victims, Mutator& mutator) {
     // A file that does not load tries little of the game, so what is likely to do that comes alone.
     const bool keepsItsShape = mutator.OneIn(2);
-    for (int edits = keepsItsShape ? 12 : 1; edits > 0; --edits) {
+    for (int edits = keepsItsShape ? mutator.AnyOf(std::array{10, 30, 60}) : 1; edits > 0; --edits) {
         const std::string path = mutator.AnyOf(victims);
         mutator.changes += path + ": ";
         if (keepsItsShape) {
@@ -70,15 +71,17 @@ void PlayWith(const Files& files, PlaytestOptions options) {
         Service<AudioSystem>().OpenLoopback();
         runner.Play(IsLongForm() ? "hunt 8\nshot spoiled\nmonkey 3" : "hunt 1\nmonkey 1");
     } catch (const std::runtime_error& refusal) {
-        std::cerr << refusal.what() << '\n';
+        std::cout << "Refused: " << refusal.what() << std::endl;
     }
     if (runner.TimesLogged("bad_alloc") > 0) throw std::bad_alloc();
 }
 
 TEST(SpoiledDeathTest, FilesGiveAnErrorAtWorst) {
-    const std::pair<std::string, std::string> scenes[] = {
-        {"Ocean", "scenes/ocean"}, {"MainMenu", "scenes/main_menu"}, {"SlotDemo", "scenes/slot_demo"},
-        {"Ocean", "scenes/ocean"}, {"SignIn", "scenes/sign_in"}};
+    const std::pair<std::string, std::string> scenes[] = {{"Ocean", "scenes/ocean"},
+                                                          {"MainMenu", "scenes/main_menu"},
+                                                          {"SlotDemo", "scenes/slot_demo"},
+                                                          {"Ocean", "scenes/ocean"},
+                                                          {"SignIn", "scenes/sign_in"}};
     const Files shipped = ShippedFiles();
     for (const int seed : Seeds(10)) {
         const auto& [scene, sceneFile] = scenes[seed % std::size(scenes)];

@@ -30,8 +30,10 @@ Vector3 Collider::ClosestPointOnBounds(Vector3 point) const {
 Ref<Rigidbody> Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 void Collider::Enabled() {
+    // First, since faulty rules throw here: with a proxy, hooks that must not throw would ask for the world again.
+    PhysicsWorld& world = Service<PhysicsWorld>();
     if (!proxy) proxy = std::make_unique<ColliderProxy>(*this);
-    Service<PhysicsWorld>().Add(*proxy);
+    world.Add(*proxy);
 }
 
 void Collider::Disabled() {

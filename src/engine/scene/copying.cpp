@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/members.h"
+#include "engine/scene/nesting.h"
 #include "engine/scene/stage.h"
 
 namespace reef {
@@ -9,6 +10,9 @@ namespace reef {
 namespace {
 
 using Kind = ValueType::Kind;
+
+/// Ten times what the fullest scene holds. A spawner with an absurd count ends here, with an error.
+constexpr std::size_t kFullestWorld = 40'000;
 
 /// Copies a tree in two passes, objects and then fields, so that every reference has its counterpart ready.
 class TreeCopier {
@@ -113,6 +117,8 @@ private:
 
 SceneEntity& CopyTree(const SceneEntity& original, const Placement& placement,
                       const std::function<void(SceneEntity&)>& setUp) {
+    const Nesting nesting;
+    if (Service<Stage>().objects().size() > kFullestWorld) throw std::runtime_error("there are too many objects");
     TreeCopier copier;
     const Ref<GameObject> copy = copier.Copy(original.gameObject());
     auto& counterpart = static_cast<SceneEntity&>(*copier.CounterpartOf(&original));

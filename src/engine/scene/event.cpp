@@ -6,6 +6,7 @@
 #include "engine/scene/counted_listener.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/members.h"
+#include "engine/scene/nesting.h"
 
 namespace reef {
 
@@ -78,6 +79,7 @@ int AnyEvent::listenerCount() const {
 }
 
 void AnyEvent::Raise(void* const* arguments) const {
+    const Nesting nesting;
     // A listener may destroy this very event, so nothing of it is touched after these two lines.
     const auto calls = boundCalls;
     const auto current = listeners;

@@ -142,5 +142,18 @@ TEST_F(DataFilesTest, FilesThatNeverEndAreRefused) {
         EXPECT_THAT([&] { Build(scene); }, ThrowsMessage<DataError>(HasSubstr(problem)));
 }
 
+TEST_F(DataFilesTest, ListenersThatSetThemselvesOffEndWithAnError) {
+    AllowErrors("without end");
+    Probe& probe = Make<Probe>();
+    int raises = 0;
+    for (int i = 0; i < 2; ++i) probe.onNumber.AddListener(&owner, [&] { probe.onNumber.Invoke(++raises); });
+    probe.onNumber.Invoke(0);
+    EXPECT_LT(raises, 1000);
+    EXPECT_GT(Logged("without end"), 0);
+
+    probe.onNumber.RemoveAllListeners();
+    EXPECT_NO_THROW(probe.onNumber.Invoke(0));
+}
+
 }  // namespace
 }  // namespace reef

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesis/notation.h"
@@ -11,6 +12,11 @@ namespace reef {
 namespace {
 
 constexpr float kConcertPitch = 440;
+constexpr int kMostPasses = 1000;
+constexpr std::size_t kMostTones = 20'000;
+/// Seconds.
+constexpr float kLongestClip = 3600;
+constexpr float kLongestEcho = 10;
 
 /// One pressing of a key: every tone of the layer's instrument sounds for it.
 struct Note {
@@ -28,6 +34,7 @@ public:
     Arranger(const AudioClip& clip, std::vector<ScoredTone>& tones) : clip(clip), tones(tones) {}
 
     void Add(const SoundLayer& layer) {
+        if (layer.repeat > kMostPasses) throw std::invalid_argument("a layer is repeated too often");
         const std::vector<Note> phrase = Phrase(layer);
         for (int pass = 0; pass < layer.repeat; ++pass) {
             for (const Note& note : phrase) Add(layer, Varied(layer, note, static_cast<float>(pass)));
@@ -61,6 +68,7 @@ private:
             note.gain *= layer.gain;
             note.pan += layer.pan;
         }
+        if (tones.size() > kMostTones) throw std::invalid_argument("there are too many tones");
         for (Tone tone : voices) {
             tone.gain *= note.gain;
             tone.pan = std::clamp(tone.pan + note.pan, -1.0f, 1.0f);
@@ -80,10 +88,12 @@ private:
 }  // namespace
 
 Arrangement Arrange(const AudioClip& clip) {
+    if (clip.length < 0 || clip.length > kLongestClip) throw std::invalid_argument("the length is out of range");
+    if (clip.tempo <= 0) throw std::invalid_argument("the tempo must be above 0");
     Arrangement score{.length = clip.length,
                       .seamless = clip.seamless,
                       .stereo = clip.stereo,
-                      .echoDelay = clip.echoDelay,
+                      .echoDelay = std::clamp(clip.echoDelay, 0.0f, kLongestEcho),
                       .echoFeedback = std::clamp(clip.echoFeedback, 0.0f, 0.95f),
                       .reverbTime = clip.reverbTime};
     Arranger arranger(clip, score.tones);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kAccented = 1.4f;
 constexpr float kSoftened = 0.55f;
+constexpr double kMostNotes = 20'000;
 
 class NotationReader {
 public:
@@ -38,7 +39,7 @@ private:
         } else if (word == "(") {
             openRepeats.push_back({notes.size(), beat});
         } else if (word.starts_with(")x")) {
-            CloseRepeat(static_cast<int>(PositiveNumber(std::string_view(word).substr(2))));
+            CloseRepeat(PositiveNumber(std::string_view(word).substr(2)));
         } else {
             ReadChord(word);
         }
@@ -48,13 +49,14 @@ private:
         if (std::abs(std::remainder(beat, beatsPerBar)) > 1e-6) Fail("the bar is not whole");
     }
 
-    void CloseRepeat(int times) {
+    void CloseRepeat(double times) {
         if (openRepeats.empty()) Fail("no repeat is open");
         const RepeatStart start = openRepeats.back();
         openRepeats.pop_back();
         const double span = beat - start.beat;
         const size_t end = notes.size();
-        for (int pass = 1; pass < times; ++pass) {
+        if (times * static_cast<double>(end - start.firstNote + 1) > kMostNotes) Fail("the repeat is too long");
+        for (int pass = 1; pass < static_cast<int>(times); ++pass) {
             for (size_t i = start.firstNote; i < end; ++i) {
                 notes.push_back(notes[i]);
                 notes.back().beat += pass * span;

@@ -10,6 +10,8 @@ namespace reef {
 namespace {
 
 constexpr RangedInt kSecondsPerGoal{4, 7};
+/// Every fish looks at every other.
+constexpr int kLargestShoal = 200;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void ShoalManager::Initialize(Ref<Terrain> ground) {
     SinkBelowSurface();
     allFish.clear();
     shoalCount = shoalCountRange.Draw();
+    if (shoalCount > kLargestShoal) throw std::out_of_range(fmt::format("a school of {} is too large", shoalCount));
 
     bool reachesGround = false;
     for (int i = 0; i < shoalCount; ++i) {

@@ -15,6 +15,15 @@
 namespace reef {
 namespace {
 
+bool HasSaneSize(const SlotConfig& config) {
+    constexpr int kMostCells = 32;
+    constexpr int kLongestStrip = 1000;
+    const auto isBetween = [](int count, int least, int most) { return count >= least && count <= most; };
+    return isBetween(config.reel.reelLength, 1, kMostCells) && isBetween(config.rows, 1, kMostCells) &&
+           isBetween(config.hiddenTopRows, 0, kMostCells) && isBetween(config.hiddenBottomRows, 0, kMostCells) &&
+           config.reel.symbolsPerReel <= kLongestStrip;
+}
+
 constexpr Vector2 kTopLeft{0, 1};
 
 void PlaceGrid(const GridLayoutGroup& grid, Vector2 corner, Vector2 size) {
@@ -38,6 +47,8 @@ void SlotLayouter::SetActiveLayout() const {
 
 void SlotLayouter::Build() const {
     if (!slot->skin->defaultSymbol) throw std::invalid_argument("the machine's skin has no default symbol");
+    if (!HasSaneSize(slot->config))
+        throw std::invalid_argument("the machine has too few or too many reels, rows or symbols");
     if (!CanFillColumns()) throw std::invalid_argument("a strip must be at least as long as a reel's column");
     for (const Strip& strip : strips) {
         if (std::ssize(strip) == slot->config.reel.symbolsPerReel) continue;
@@ -72,7 +83,7 @@ void SlotLayouter::Refresh(bool rebuild) const {
 
 bool SlotLayouter::CanFillColumns() const {
     const SlotConfig& config = slot->config;
-    return config.rows > 0 && config.reel.symbolsPerReel >= config.totalRows();
+    return HasSaneSize(config) && config.reel.symbolsPerReel >= config.totalRows();
 }
 
 void SlotLayouter::SizeGrids() const {

@@ -47,10 +47,15 @@ void LineManager::CreateMissingLines() {
 }
 
 void LineManager::CreateLinesForWayGame() {
+    constexpr double kMostWays = 8000;
+    const int reels = slot->config.reel.reelLength;
+    if (reels < 1 || std::pow(std::max(slot->config.rows, 2), reels) > kMostWays) {
+        throw std::invalid_argument("the machine has no ways, or too many");
+    }
     Util::DestroyChildren(*this);
     lines.clear();
     allHitHolders.clear();
-    std::vector<int> rows(slot->config.reel.reelLength);
+    std::vector<int> rows(reels);
     int order = 0;
     do {
         const Line& line = CreateLine(order++, rows);

@@ -69,12 +69,12 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
     Show();
 }
 
-// An unseen button behind the list, so that a click anywhere else closes that and does nothing more.
+// An unseen sheet behind the list, so that a click anywhere else closes that and does nothing more.
 void Dropdown::AddBlocker() {
     blocker = GameObject::Create("Dropdown Blocker", RootCanvas(*this).transform());
     Lift(*blocker, kListOrder - 1);
     blocker->AddComponent<Image>().color = Color::clear;
-    blocker->AddComponent<Button>().onClick.AddListener(this, &Dropdown::Hide);
+    blocker->AddComponent<PointerTrigger>().onClick.AddListener(this, &Dropdown::Hide);
 }
 
 void Dropdown::AddItems() {

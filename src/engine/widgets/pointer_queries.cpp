@@ -45,4 +45,10 @@ std::optional<Rect> ScreenRectOf(const GameObject& widget) {
     return seen;
 }
 
+bool IsInReach(const GameObject& widget) {
+    const std::optional<Rect> seen = ScreenRectOf(widget);
+    const Ref<GameObject> topmost = seen ? TopmostWidgetAt(seen->center()) : nullptr;
+    return topmost && topmost->transform().IsChildOf(widget.transform());
+}
+
 }  // namespace reef

@@ -20,5 +20,7 @@ std::vector<Ref<GameObject>> WidgetsAt(Vector2 point);
 /// What the masks leave of a widget's rectangle. Nothing when it is inactive, faded out, on a disabled canvas, or
 /// on no screen canvas.
 std::optional<Rect> ScreenRectOf(const GameObject& widget);
+/// Whether it is seen, and a press on the middle of that would hit it or a part of it.
+bool IsInReach(const GameObject& widget);
 
 }  // namespace reef

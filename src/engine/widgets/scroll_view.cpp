@@ -30,6 +30,17 @@ void ScrollView::ScrollTo(float offset) {
     content->SetAnchoredPosition(vertical ? Vector2(position.x, offset) : Vector2(-offset, position.y));
 }
 
+void ScrollView::Reveal(const RectTransform& widget) {
+    const RectTransform& viewport = content->parent();
+    const auto inViewport = [&](Vector2 corner) {
+        return viewport.transform().InverseTransformPoint(widget.transform().TransformPoint({corner, 0}))[vertical];
+    };
+    const float shortOfMin = std::max(0.0f, viewport.rect().min()[vertical] - inViewport(widget.rect().min()));
+    const float beyondMax = std::max(0.0f, inViewport(widget.rect().max()) - viewport.rect().max()[vertical]);
+    speed = 0;
+    ScrollTo(offset() + (vertical ? shortOfMin - beyondMax : beyondMax - shortOfMin));
+}
+
 void ScrollView::Created() {
     if (!scrollbar) return;
     scrollbar->onValueChanged.AddListener(this, [this](float value) {

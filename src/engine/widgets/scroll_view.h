@@ -21,6 +21,8 @@ public:
     /// In layout units from the start of the content.
     float offset() const;
     void ScrollTo(float offset);
+    /// Scrolls no farther than it takes to have all of a widget of the content in view.
+    void Reveal(const RectTransform& widget);
 
     DESCRIBE(ScrollView, FIELDS(content, vertical, scrollbar, wheelStep), PROPERTIES(offset), OPERATIONS(ScrollTo))
 

@@ -33,6 +33,13 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
     if (IsInteractable() && size < 1) SetValue((FractionAt(event) - grip) / (1 - size));
 }
 
+// A quarter of what is in view.
+bool Scrollbar::OnNudge(Vector2 direction) {
+    const float before = value;
+    SetValue(value + direction[vertical] * Ratio(size / 4, 1 - size));
+    return value != before;
+}
+
 float Scrollbar::FractionAt(const PointerEvent& event) const {
     const RectTransform& track = handleRect ? handleRect->parent() : RectTransform::Of(*this);
     const int axis = vertical;

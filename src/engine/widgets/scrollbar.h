@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/focus_scope.h"
 #include "engine/widgets/selectable.h"
 
 namespace reef {
@@ -7,7 +8,7 @@ namespace reef {
 class RectTransform;
 
 /// A handle that slides along its parent: 0 is the left or the bottom, 1 the right or the top.
-class Scrollbar : public Selectable, public DragListener {
+class Scrollbar : public Selectable, public DragListener, public NudgeListener {
 public:
     bool vertical = true;
     /// Writing it tells nobody.
@@ -26,6 +27,7 @@ private:
     void ShowValue() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool OnNudge(Vector2 direction) override;
 
     float FractionAt(const PointerEvent& event) const;
 

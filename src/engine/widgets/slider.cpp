@@ -34,4 +34,12 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetValue(Lerp(minValue, maxValue, InverseLerp(span.x, span.max().x, event.PositionIn(track).x)));
 }
 
+bool Slider::OnNudge(Vector2 direction) {
+    constexpr float kNudgesFromEndToEnd = 20;
+    if (direction.x == 0) return false;
+    const float step = (maxValue - minValue) / kNudgesFromEndToEnd;
+    SetValue(value + direction.x * (wholeNumbers ? std::ceil(step) : step));
+    return true;
+}
+
 }  // namespace reef

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/focus_scope.h"
 #include "engine/widgets/selectable.h"
 
 namespace reef {
@@ -7,7 +8,7 @@ namespace reef {
 class RectTransform;
 
 /// A number within a range, rising from left to right. One that is not interactable serves as a meter.
-class Slider : public Selectable, public DragListener {
+class Slider : public Selectable, public DragListener, public NudgeListener {
 public:
     float minValue = 0;
     float maxValue = 1;
@@ -30,6 +31,7 @@ private:
     void ShowValue() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool OnNudge(Vector2 direction) override;
 };
 
 }  // namespace reef

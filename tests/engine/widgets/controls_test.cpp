@@ -84,6 +84,25 @@ TEST_F(ControlsTest, ListScrollsByWheelBarAndDragAndADragIsNoClick) {
     EXPECT_FALSE(Object("Scrollbar").activeSelf());
 }
 
+TEST_F(ControlsTest, AFlickedRowGlidesOnAndComesToRestWithinItsContent) {
+    BuildCanvas(R"(
+- name: Row
+  components: {RectTransform: {size: [400, 100]}, Image: {}, ScrollView: {content: Content, vertical: false}}
+  children: [{name: Content, components: {RectTransform: {anchor: StretchLeft, size: [1000, 0]}}}])");
+    const auto flick = [&](float pixelsAFrame) {
+        MoveMouse(CenterOf("Row"));
+        HoldMouse(true);
+        for (int frame = 1; frame <= 10; ++frame) MoveMouse(CenterOf("Row") - Vector2(pixelsAFrame * frame, 0));
+        HoldMouse(false);
+        RunFor(3);
+        return PixelsOf("Row").x - PixelsOf("Content").x;
+    };
+    // 100 by hand, and then 600 a second that die away by a factor of e in a quarter of a second.
+    EXPECT_NEAR(flick(10), 250, 15);
+    EXPECT_NEAR(flick(40), 600, 0.01f);
+    EXPECT_NEAR(flick(-40), 0, 0.01f);
+}
+
 TEST_F(ControlsTest, DropdownOpensOnScreenChoosesAndClosesOnAClickElsewhere) {
     BuildCanvas(R"(
 - {template: templates/ui/dropdown, with: {options: [Cod, Eel, Ray], anchor: Bottom}}

@@ -1,7 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "support/widget_test.h"
 
@@ -103,6 +105,25 @@ TEST_F(PaintingTest, FilledImageShowsItsShare) {
         EXPECT_THAT(At(point), Is(1, 0, 0)) << EnumName(method);
         EXPECT_EQ(CountPixels(Color::red), 200 * 200 / 4) << EnumName(method);
     }
+}
+
+TEST_F(PaintingTest, RawImageShowsAPartOfItsPictureOrWhatACameraSees) {
+    BuildCanvas(R"(
+- name: Raw
+  components:
+    RectTransform: {size: 200}
+    RawImage: {texture: {size: 100, layers: [{color: red}, {color: blue, inset: [0, 0, 50, 0]}]}})");
+    Draw();
+    EXPECT_THAT(At({0, 50}), Is(1, 0, 0));
+    EXPECT_THAT(At({0, -50}), Is(0, 0, 1));
+
+    On<RawImage>("Raw").uvRect = {0, 0, 1, 0.5f};
+    Draw();
+    EXPECT_THAT(At({0, 50}), Is(0, 0, 1));
+
+    On<RawImage>("Raw").camera = Make<Camera>("backgroundColor: [0, 1, 0], targetTexture: {width: 8, height: 8}");
+    Draw();
+    EXPECT_THAT(At({0, 50}), Is(0, 1, 0));
 }
 
 TEST_F(PaintingTest, TextShowsItsColoursOutlineAndChanges) {

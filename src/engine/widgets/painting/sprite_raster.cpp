@@ -44,7 +44,7 @@ public:
         picture.bytes.reserve(pixels.size() * kChannels);
         for (const Color& pixel : pixels) {
             for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                picture.bytes.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
+                picture.bytes.push_back(static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)));
             }
         }
         return picture;

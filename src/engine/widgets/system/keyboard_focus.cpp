@@ -4,8 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/system/display_list.h"
-#include "engine/widgets/system/screen_space.h"
 
 namespace reef {
 namespace {
@@ -16,8 +16,7 @@ std::vector<Ref<InputField>> ReachableFields(const DisplayList& screen) {
     for (const DisplayItem& item : screen.items()) {
         const Ref<InputField> field = item.graphic ? item.graphic->GetComponent<InputField>() : nullptr;
         if (!field || !field->isActiveAndEnabled() || !field->IsInteractable()) continue;
-        const DisplayItem* hit = screen.Hit(ScreenBounds(field->transform(), item.rect).center());
-        if (hit && hit->graphic->transform().IsChildOf(field->transform())) fields.push_back(field);
+        if (IsInReach(field->gameObject())) fields.push_back(field);
     }
     return fields;
 }

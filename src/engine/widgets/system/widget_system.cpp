@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/painting/widget_painter.h"
 
@@ -34,7 +34,10 @@ void WidgetSystem::RouteInput() {
     std::erase(switches, nullptr);
     const bool isOn = std::ranges::all_of(switches, [](Ref<EventSystem> each) { return each->enabled(); });
     pointers.Update(isOn);
-    if (isOn) keyboard.Update();
+    if (!isOn) return;
+    const bool wasTyping = keyboard.field() != nullptr;
+    keyboard.Update();
+    navigator.Update(wasTyping);
 }
 
 void WidgetSystem::LayOut() {

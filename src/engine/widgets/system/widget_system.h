@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/widgets/system/display_list.h"
+#include "engine/widgets/system/focus_navigator.h"
 #include "engine/widgets/system/keyboard_focus.h"
 #include "engine/widgets/system/pointer_router.h"
 
@@ -30,6 +31,7 @@ private:
     void RouteInput();
     void LayOut();
 
+    FocusNavigator navigator{keyboard};
     /// Oldest first.
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Graphic>> loneGraphics;

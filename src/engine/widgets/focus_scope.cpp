@@ -1,0 +1,7 @@
+#include "engine/widgets/focus_scope.h"
+
+namespace reef {
+
+REGISTER(FocusScope)
+
+}  // namespace reef

@@ -22,6 +22,17 @@ std::string FileOf(std::string_view sceneName) {
     return ToLower(path);
 }
 
+/// That includes what the dying make on their way out.
+void DestroyAllButTheKept() {
+    for (bool hasDestroyedAny = true; std::exchange(hasDestroyedAny, false);) {
+        for (const Ref<GameObject>& root : RootObjects()) {
+            if (!root || Stage::HomeOf(*root) == Stage::kKeptHome) continue;
+            DestroyNow(root);
+            hasDestroyedAny |= !root;
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string>& Scenes::names() const { return Service<DataLibrary>().catalogue().scenes; }
@@ -104,9 +115,7 @@ void Scenes::Activate(SceneLoad& load) {
     Stage& stage = Service<Stage>();
     const std::vector<Ref<GameObject>> roots = std::exchange(load.roots, {});
     if (load.mode == LoadMode::Single) {
-        for (const Ref<GameObject>& root : RootObjects()) {
-            if (root && Stage::HomeOf(*root) != Stage::kKeptHome) DestroyNow(root);
-        }
+        DestroyAllButTheKept();
         loaded.clear();
         active = load.scene;
         stage.activeHome = active.buildIndex;

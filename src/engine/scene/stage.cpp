@@ -18,10 +18,13 @@ bool Overrides(const Component& component, Hook hook) {
     return (component.typeInfo().hooks >> static_cast<int>(hook) & 1) != 0;
 }
 
-/// The dead are dropped only when the list would have to grow.
+/// The dead are dropped only when the list is full, and then there is room for as many again as are left.
 template <class T>
 void Append(std::vector<Ref<T>>& list, T& entry) {
-    if (list.size() == list.capacity()) std::erase(list, nullptr);
+    if (list.size() == list.capacity()) {
+        std::erase(list, nullptr);
+        list.reserve(2 * list.size());
+    }
     list.emplace_back(entry);
 }
 
@@ -159,7 +162,8 @@ void Stage::StartNewcomers() {
         Enlist(*component);
         Call(*component, &Component::Started);
     }
-    newcomers.clear();
+    // One that was doomed may yet be rescued.
+    std::erase_if(newcomers, [](const Ref<Component>& each) { return !each || !each->isLive || each->wasStarted; });
 }
 
 void Stage::Run(Hook hook) {
@@ -209,9 +213,13 @@ void Stage::Finish(Component& component) {
 void Stage::DestroyObject(GameObject& object) {
     object.isDormant = true;
     RefreshActivity(object);
-    for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Inactive::Include)) {
-        // A hook may have rescued a child by moving it elsewhere.
-        if (component && component->transform().IsChildOf(object.transform())) Finish(*component);
+    // Hooks may move objects out of the tree, which rescues them, and others into it, which then have to end too.
+    for (bool hasFinishedAny = true; std::exchange(hasFinishedAny, false);) {
+        for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Inactive::Include)) {
+            if (!component || component->isDying || !component->transform().IsChildOf(object.transform())) continue;
+            Finish(*component);
+            hasFinishedAny = true;
+        }
     }
     object.transform().Attach(nullptr);
     RetireTree(object);

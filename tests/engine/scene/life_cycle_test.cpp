@@ -1,5 +1,8 @@
 #include "engine/scene/scenes.h"
+#include "engine/services/web_client.h"
+#include "engine/tween/tween.h"
 #include "probe.h"
+#include "support/http_peer.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -230,6 +233,25 @@ TEST_F(LifeCycleTest, ReparentingKeepsThePoseAndFollowsTheNewParentsActivity) {
     EXPECT_THROW(Object("A").transform().SetParent(child), std::invalid_argument);
 }
 
+TEST_F(LifeCycleTest, WhatAHookMovesIntoADyingTreeEndsWithItAndWhatIsMovedOutLives) {
+    StartPair();
+    const Ref<Probe> bystander = Build("[{name: C, components: {Probe: }}]").GetComponent<Probe>();
+    a->inHook["Destroyed"] = [&] {
+        b->transform().SetParent(nullptr);
+        bystander->transform().SetParent(a->transform());
+    };
+    DestroyNow(a->gameObject());
+    EXPECT_TRUE(b && b->isActiveAndEnabled());
+    EXPECT_FALSE(bystander);
+    EXPECT_THAT(Journal::Take(), HasSubstr("C.Disabled C.Destroyed"));
+}
+
+Routine FetchAndNote(std::string url) {
+    const auto reply = Service<WebClient>().Send(WebRequest::Get(url));
+    co_await reply;
+    Journal::Note("late reply");
+}
+
 class SceneLoadTest : public WorldTest {
 protected:
     SceneLoadTest() {
@@ -261,6 +283,32 @@ TEST_F(SceneLoadTest, AHeldSceneWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_TRUE(FindObjectNamed("Kept"));
     RunFor(2);
     EXPECT_THAT(Journal::Take(), Not(HasSubstr("pending")));
+}
+
+TEST_F(SceneLoadTest, WhatAnUnloadedSceneLeftPendingNeverCallsBackButItsRequestsRunOn) {
+    HttpPeer peer;
+    peer.Answer({.held = true});
+    Service<WebClient>().waitsForLoopback = false;
+    Probe& a = On<Probe>("A");
+    const auto late = [] { Journal::Note("late"); };
+    a.StartRoutine(FetchAndNote(peer.url()));
+    a.CallRepeatedly(1, 1, late);
+    TweenField(a, &Probe::number, 10, 1).OnComplete(late);
+    MakeSequence(&a).AppendInterval(1).AppendCallback(late);
+    std::shared_ptr<WebReply> farewell;
+    a.inHook["Destroyed"] = [&] {
+        farewell = Service<WebClient>().Send(WebRequest::Get(peer.url()));
+        GameObject::Create("Remains");
+    };
+
+    scenes.LoadAsync("SecondOne");
+    while (peer.requests().size() < 2) world().Step(0);
+    peer.Release();
+    while (!farewell->isDone()) Step();
+    RunFor(2);
+    EXPECT_TRUE(farewell->succeeded());
+    EXPECT_THAT(Journal::Take(), Not(HasSubstr("late")));
+    EXPECT_FALSE(FindObjectNamed("Remains"));
 }
 
 TEST_F(SceneLoadTest, AnAdditiveSceneComesAndGoesAlone) {

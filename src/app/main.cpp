@@ -27,7 +27,9 @@ void RunFrames(World& world, Window& window) {
     FramePacer pacer;
     while (!world.isQuitRequested()) {
         const float seconds = pacer.WaitForFrame(FrameRate());
+        const bool wasMinimized = window.isMinimized();
         window.ReadEvents();
+        if (window.isMinimized() != wasMinimized) Service<AudioSystem>().SetSuspended(window.isMinimized());
         if (window.isMinimized()) continue;
         world.Step(seconds);
         window.Present();

@@ -181,6 +181,8 @@ public:
         BeginFade(*voice, Voice::State::Stopping);
     }
 
+    void SetSuspended(bool suspended) override { suspended ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+
     void Mix(std::span<StereoSample> output) override {
         while (!output.empty()) {
             const size_t count = std::min(output.size(), kLoopbackPeriod);
@@ -272,8 +274,9 @@ private:
         std::unique_lock lock(mutex);
         for (Voice& voice : voices) AdvanceFade(voice, secondsPassed);
         // A chunk each in turn, so that a new stream does not wait while another fills its whole queue.
-        for (bool fed = true; fed;) {
-            fed = false;
+        // No more than a queue's worth: a device that has been unplugged swallows chunks as fast as they come.
+        bool fed = true;
+        for (size_t round = 0; round < kChunksAhead && std::exchange(fed, false); ++round) {
             for (Voice& voice : voices) fed |= Feed(voice, lock);
         }
     }

@@ -49,6 +49,8 @@ public:
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual void Stop(VoiceId voice) = 0;
 
+    /// Speakers only: all voices stand still meanwhile.
+    virtual void SetSuspended(bool suspended) = 0;
     /// Loopback only: the next samples that would be heard.
     virtual void Mix(std::span<StereoSample> output) = 0;
 };

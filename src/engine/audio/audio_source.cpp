@@ -60,10 +60,11 @@ void AudioSource::Advance(const AudioListener* listener) {
     if (hasBegun) {
         KeepTime();
         if (voice != 0) device->Steer(voice, SettingsFor(listener));
-    } else if ((delay -= Clock::realDeltaTime()) <= 0) {
-        hasBegun = true;
-        if (device) voice = device->Start(playingClip->score(), SettingsFor(listener), priority);
+        return;
     }
+    delay -= Clock::realDeltaTime();
+    hasBegun = delay <= 0;
+    if (hasBegun && device) voice = device->Start(playingClip->score(), SettingsFor(listener), priority);
 }
 
 void AudioSource::KeepTime() {

@@ -19,6 +19,10 @@ void AudioSystem::OpenSpeakers() {
     if (!device_) Log::Warning("There is no sound device; the game runs silently");
 }
 
+void AudioSystem::SetSuspended(bool suspended) {
+    if (device_ && !isLoopback) device_->SetSuspended(suspended);
+}
+
 void AudioSystem::OpenLoopback() {
     if (device_) return;
     device_ = AudioDevice::OpenLoopback();

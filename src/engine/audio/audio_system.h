@@ -20,6 +20,8 @@ public:
 
     /// Plays through the system's default output. Without one it logs a line, and the game runs silently.
     void OpenSpeakers();
+    /// For while no frames run: the speakers must not get ahead of the sources, which keep time by the clock.
+    void SetSuspended(bool suspended);
     /// Mixes into memory instead, as much each frame as the frame took.
     void OpenLoopback();
     /// What the loopback device has mixed since the last call.

@@ -76,7 +76,11 @@ void Window::ReadEvents() {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(); break;
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureDisplays(); break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    MeasureDisplays();
+                    // The other display may be denser.
+                    MeasureScreen();
+                    break;
                 default: SetMinimized(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED);
             }
         }

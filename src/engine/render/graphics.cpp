@@ -30,6 +30,16 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
 }
 
+/// From the framebuffer that is bound, to one that then is.
+void CopyFrameTo(unsigned framebuffer) {
+    const int width = Service<Screen>().width();
+    const int height = Service<Screen>().height();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 }  // namespace
 
 Graphics::Graphics()
@@ -47,8 +57,8 @@ void Graphics::RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // Smoothed frames are copied to the window, which takes the very same format.
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+    // No alpha: a desktop may let what is behind the window show through it.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -60,7 +70,9 @@ void Graphics::DrawToWindow() {
     if (isSoftware_) {
         painter->DrawFrame(0);
     } else {
-        DrawSmoothed(0);
+        // Samples can be resolved only into their very own format, which the window's may not be.
+        DrawSmoothed();
+        CopyFrameTo(0);
     }
 }
 
@@ -76,7 +88,7 @@ void Graphics::DrawBareQuad() {
 
 Picture Graphics::TakePicture() {
     const Screen& screen = Service<Screen>();
-    DrawSmoothed(PlainBuffer());
+    DrawSmoothed();
     // Pictures are rare, and the samples are large.
     if (isSoftware_) *multisampled = Framebuffer(kSamples);
 
@@ -89,14 +101,10 @@ Picture Graphics::TakePicture() {
 
 int Graphics::trianglesDrawn() const { return painter->trianglesDrawn(); }
 
-void Graphics::DrawSmoothed(unsigned framebuffer) {
-    const int width = Service<Screen>().width();
-    const int height = Service<Screen>().height();
-    painter->DrawFrame(multisampled->Bind(width, height));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void Graphics::DrawSmoothed() {
+    const unsigned resolved = PlainBuffer();
+    painter->DrawFrame(multisampled->Bind(Service<Screen>().width(), Service<Screen>().height()));
+    CopyFrameTo(resolved);
 }
 
 unsigned Graphics::PlainBuffer() { return plain->Bind(Service<Screen>().width(), Service<Screen>().height()); }

@@ -40,7 +40,8 @@ public:
     int trianglesDrawn() const;
 
 private:
-    void DrawSmoothed(unsigned framebuffer);
+    /// Leaves the frame in the plain buffer, and that bound.
+    void DrawSmoothed();
     unsigned PlainBuffer();
 
     std::unique_ptr<OffscreenContext> offscreenContext;

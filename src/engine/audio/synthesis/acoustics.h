@@ -20,7 +20,7 @@ public:
 
 private:
     std::vector<float> samples;
-    size_t next = 0;
+    std::size_t next = 0;
 };
 
 /// Repeats that bounce from left to right and grow duller.

@@ -24,9 +24,6 @@ endfunction()
 
 # A program on top of the whole game.
 function(add_program name folder)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
-        return()
-    endif()
     add_executable(${name} ${folder}/main.cpp)
     target_link_libraries(${name} PRIVATE app game backend engine)
     if(folder MATCHES "^tools/")

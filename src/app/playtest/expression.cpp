@@ -83,12 +83,12 @@ bool Holds(const Operand& left, std::string_view relation, const Operand& right)
     if (relation == "contains") return left.text.find(right.text) != std::string::npos;
     if (relation == "==" || relation == "!=") {
         const bool areNumbers = left.number && right.number;
-        const bool areEqual = areNumbers ? Order(*left.number, *right.number) == 0 : left.text == right.text;
+        const bool areEqual = areNumbers ? std::is_eq(Order(*left.number, *right.number)) : left.text == right.text;
         return areEqual == (relation == "==");
     }
     const std::partial_ordering order = Order(NumberOf(left), NumberOf(right));
-    if (order == 0) return relation.ends_with('=');
-    return relation.starts_with('<') ? order < 0 : order > 0;
+    if (std::is_eq(order)) return relation.ends_with('=');
+    return relation.starts_with('<') ? std::is_lt(order) : std::is_gt(order);
 }
 
 std::string Shown(const Operand& operand) {

@@ -34,7 +34,6 @@ public:
 
     /// A trigger stays set until a transition uses it.
     void SetTrigger(NameHash name) { SetFloat(name, 1); }
-    void ResetTrigger(NameHash name) { SetFloat(name, 0); }
     void SetBool(NameHash name, bool value) { SetFloat(name, value); }
     void SetInteger(NameHash name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(NameHash name, float value);

@@ -105,7 +105,7 @@ void PropertyBinding::Store(Vector4 value) {
     alignas(Vector4) std::byte argument[sizeof(Vector4)];
     void* destination = setter ? argument : address;
     if (floatCount > 0) {
-        std::memcpy(destination, &value, floatCount * sizeof(float));
+        std::memcpy(destination, &value.x, floatCount * sizeof(float));
     } else if (type == &kValueType<bool>) {
         *static_cast<bool*>(destination) = value.x >= 0.5f;
     } else {

@@ -133,7 +133,7 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Nearest(Vector3 point) const {
 
     // A wide search visits every polygon, so it widens only as far as it must.
     for (float reach = 1; reach < 4 * Length(bounds.size()); reach *= 4) {
-        const auto spot = NearestWithin(start, reach);
+        auto spot = NearestWithin(start, reach);
         if (spot && Distance(spot->point, start) <= reach) return spot;
     }
     return std::nullopt;

@@ -43,12 +43,6 @@ void Rigidbody::AddExplosionForce(float force, Vector3 origin, float radius, For
     AddForce((direction == Vector3() ? kUp : direction) * force * Clamp01(1 - Ratio(distance, radius)), mode);
 }
 
-void Rigidbody::MovePosition(Vector3 position) {
-    if (isKinematic || !proxy->isSimulated) return transform().SetPosition(position);
-    proxy->TakeOutsideMoves();
-    proxy->current.position = position;
-}
-
 void Rigidbody::MoveRotation(Quaternion rotation) {
     if (isKinematic || !proxy->isSimulated) return transform().SetRotation(rotation);
     proxy->TakeOutsideMoves();

@@ -41,8 +41,7 @@ public:
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes away from `origin`, fading to nothing at `radius`; a radius of 0 reaches everywhere in full.
     void AddExplosionForce(float force, Vector3 origin, float radius, ForceMode mode = ForceMode::Force);
-    /// These keep the body's motion smooth between steps, which setting the transform in a step does not.
-    void MovePosition(Vector3 position);
+    /// Keeps the body's turning smooth between steps, which setting the transform in a step does not.
     void MoveRotation(Quaternion rotation);
 
     /// The pose after the last step. The transform, which is drawn, trails it by up to one step.

@@ -64,7 +64,7 @@ void Texture::PaintGradients() {
         for (int x = 0; x < width; ++x) {
             const Color color = rowColor * across.Evaluate((x + 0.5f) / width);
             for (const float channel : {color.r, color.g, color.b, color.a}) {
-                pixels.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
+                pixels.push_back(static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)));
             }
         }
     }

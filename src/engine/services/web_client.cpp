@@ -84,7 +84,7 @@ private:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
         }
         for (const auto& [name, value] : request.headers) {
-            std::string line = name + ": " + value;
+            std::string line = fmt::format("{}: {}", name, value);
             // A line break in a value would begin a header of the value's own choosing.
             std::erase_if(line, [](char letter) { return letter == '\r' || letter == '\n'; });
             headers = curl_slist_append(headers, line.c_str());

@@ -108,7 +108,7 @@ float MotionTimeline::FractionAt(Ticks time) const {
 }
 
 void MotionTimeline::Capture() {
-    if (!std::exchange(captured, true)) motion->Capture(relative);
+    if (!std::exchange(captured, true)) motion->Capture();
 }
 
 void SequenceTimeline::Add(std::shared_ptr<Timeline> timeline, Placing placing, Ticks at) {

@@ -75,7 +75,6 @@ public:
     std::optional<Curve> curve;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    bool relative = false;
 
     MotionTimeline(Component* target, std::unique_ptr<TweenMotion> motion, float duration);
 

@@ -17,7 +17,6 @@ struct Aspect {
     void (Transform::*setter)(Vector3);
 };
 
-constexpr Aspect kPosition{&Transform::position, &Transform::SetPosition};
 constexpr Aspect kLocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
 constexpr Aspect kScale{&Transform::localScale, &Transform::SetLocalScale};
 constexpr Aspect kAngles{&Transform::eulerAngles, &Transform::SetEulerAngles};
@@ -32,14 +31,10 @@ public:
     Turn(Transform& target, Aspect aspect, Vector3 end, RotateMode mode)
         : target(target), aspect(aspect), end(end), mode(mode) {}
 
-    void Capture(bool relative) override {
+    void Capture() override {
         // A slight tilt backward reads as nearly 360, which must not count as a turn.
         start = DeltaAngles(Vector3(0), (target.*aspect.getter)());
-        if (relative) {
-            end += start;
-        } else if (mode == RotateMode::Shortest) {
-            end = start + DeltaAngles(start, end);
-        }
+        if (mode == RotateMode::Shortest) end = start + DeltaAngles(start, end);
     }
 
     void Apply(float progress) override { (target.*aspect.setter)(LerpUnclamped(start, end, progress)); }
@@ -58,7 +53,7 @@ public:
     Swing(Transform& target, Aspect aspect, std::vector<Vector3> offsets)
         : target(target), aspect(aspect), offsets(std::move(offsets)) {}
 
-    void Capture(bool /*relative*/) override { rest = (target.*aspect.getter)(); }
+    void Capture() override { rest = (target.*aspect.getter)(); }
 
     void Apply(float progress) override {
         const float place = Clamp01(progress) * static_cast<float>(offsets.size() + 1);
@@ -93,20 +88,7 @@ Tween TweenSwings(Transform& target, Aspect aspect, float duration, int vibrato,
         .SetEase(Ease::Linear);
 }
 
-Tween TweenPunch(Transform& target, Aspect aspect, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return TweenSwings(target, aspect, duration, vibrato,
-                       [&](int index) { return index % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
-}
-
 }  // namespace
-
-Tween TweenMove(Transform& target, Vector3 position, float duration) {
-    return TweenAspect(target, kPosition, position, duration);
-}
-
-Tween TweenLocalMove(Transform& target, Vector3 position, float duration) {
-    return TweenAspect(target, kLocalPosition, position, duration);
-}
 
 Tween TweenLocalMoveY(Transform& target, float y, float duration) {
     const auto get = [&target] { return target.localPosition().y; };
@@ -129,11 +111,8 @@ Tween TweenLocalRotate(Transform& target, Vector3 eulerAngles, float duration, R
 }
 
 Tween TweenPunchScale(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return TweenPunch(target, kScale, punch, duration, vibrato, elasticity);
-}
-
-Tween TweenPunchPosition(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return TweenPunch(target, kLocalPosition, punch, duration, vibrato, elasticity);
+    return TweenSwings(target, kScale, duration, vibrato,
+                       [&](int index) { return index % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
 }
 
 Tween TweenShakePosition(Transform& target, Vector3 strength, float duration, int vibrato) {

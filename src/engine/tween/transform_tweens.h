@@ -12,8 +12,6 @@ enum class RotateMode {
     FullTurns,  ///< 720 degrees are two turns.
 };
 
-Tween TweenMove(Transform& target, Vector3 position, float duration);
-Tween TweenLocalMove(Transform& target, Vector3 position, float duration);
 Tween TweenLocalMoveY(Transform& target, float y, float duration);
 Tween TweenScale(Transform& target, Vector3 scale, float duration);
 Tween TweenRotate(Transform& target, Vector3 eulerAngles, float duration, RotateMode mode = RotateMode::Shortest);
@@ -22,7 +20,6 @@ Tween TweenLocalRotate(Transform& target, Vector3 eulerAngles, float duration, R
 /// Springs out by `punch` and swings back to rest. `vibrato` is swings a second, and `elasticity`, from 0 to 1, is
 /// how far they go to the other side.
 Tween TweenPunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchPosition(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 /// Jolts at random by up to `strength` along each local axis, less and less, and ends where it began.
 Tween TweenShakePosition(Transform& target, Vector3 strength, float duration, int vibrato = 10);

@@ -45,11 +45,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     return *this;
 }
 
-Tween Tween::SetRelative() const {
-    if (const auto tween = Active<MotionTimeline>(timeline)) tween->relative = true;
-    return *this;
-}
-
 Tween Tween::From() const {
     if (const auto tween = Active<MotionTimeline>(timeline)) tween->Reverse();
     return *this;

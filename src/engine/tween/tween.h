@@ -21,8 +21,8 @@ class TweenMotion {
 public:
     virtual ~TweenMotion() = default;
 
-    /// Reads where the value stands. With `relative`, the end value counts from there.
-    virtual void Capture(bool relative) = 0;
+    /// Reads where the value stands.
+    virtual void Capture() = 0;
     /// `progress` is 0 at the start value and 1 at the end value, and may overshoot either.
     virtual void Apply(float progress) = 0;
 };
@@ -46,9 +46,7 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// To the end value and back, each way in the tween's duration.
     Tween Yoyo() const { return SetLoops(2, LoopType::Yoyo); }
-    /// The end value is an offset from the start value.
-    Tween SetRelative() const;
-    /// Jumps to the end value now and plays toward the present one. Call it after `SetRelative`.
+    /// Jumps to the end value now and plays toward the present one.
     Tween From() const;
 
     // These apply to sequences too. Each replaces its earlier setting.
@@ -113,10 +111,7 @@ public:
     ValueMotion(std::function<T()> get, std::function<void(T)> set, T end)
         : get(std::move(get)), set(std::move(set)), end(end) {}
 
-    void Capture(bool relative) override {
-        start = get();
-        if (relative) end = start + end;
-    }
+    void Capture() override { start = get(); }
 
     void Apply(float progress) override {
         if constexpr (std::is_integral_v<T>) {

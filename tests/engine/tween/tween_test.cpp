@@ -58,11 +58,11 @@ TEST(EaseTest, CurvesMatchTheStandardOnesAndHaveNoJumps) {
 }
 
 TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayIsOver) {
-    const Tween tween = MoveTo(10, 0.5f).SetDelay(0.5f).SetRelative();
+    const Tween tween = MoveTo(10, 0.5f).SetDelay(0.5f);
     Step();
     value = 2;
 
-    EXPECT_THAT(ValuesOver(4), ElementsAre(2, 7, 12, 12));
+    EXPECT_THAT(ValuesOver(4), ElementsAre(2, 6, 10, 10));
     EXPECT_FALSE(tween.isActive());
 }
 

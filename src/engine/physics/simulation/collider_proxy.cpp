@@ -138,10 +138,15 @@ bool ColliderProxy::Contains(Vector3 point) const {
 }
 
 const std::vector<ColliderProxy::Listener>& ColliderProxy::triggerListeners() {
-    std::uintptr_t fingerprint = 0;
+    std::uint64_t fingerprint = 0;
     ForEachListeningObject([&](const GameObject& listening) {
         const auto components = listening.components();
-        fingerprint = fingerprint * 31 + components.size() + reinterpret_cast<std::uintptr_t>(components.back().get());
+        // By handle: a new component may well get the address of one that has gone.
+        const Handle newest = components.back()->handle();
+        for (const std::uint64_t part :
+             {components.size(), std::size_t{newest.index}, std::size_t{newest.generation}}) {
+            fingerprint = fingerprint * 1'000'003 + part;
+        }
     });
     if (fingerprint == listenersFingerprint) return listeners;
 

@@ -79,7 +79,7 @@ private:
     Ref<GameObject> bodyObjectAbove;
     std::vector<Listener> listeners;
     /// Changes when a component comes to or leaves the listening objects.
-    std::uintptr_t listenersFingerprint = 0;
+    std::uint64_t listenersFingerprint = 0;
 };
 
 }  // namespace reef

@@ -92,9 +92,7 @@ void CollisionSolver::Forget(const BodyProxy& body) {
 }
 
 void CollisionSolver::AdmitNeighboursOf(BodyProxy& body) {
-    // The colliders stand where the body is drawn, which `MovePosition` may have left behind.
-    const Vector3 ahead = body.current.position - body.rigidbody.transform().position();
-    const Vector3 reach = glm::abs(ahead) + glm::abs(body.rigidbody.velocity) * Clock::kPhysicsStep + kNearby;
+    const Vector3 reach = glm::abs(body.rigidbody.velocity) * Clock::kPhysicsStep + kNearby;
 
     for (const ColliderProxy* part : body.solids()) {
         btDbvtVolume swept = part->volume;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/services/web_client.h"
 #include "stress/trial.h"
 
 namespace reef {
@@ -20,7 +21,7 @@ const std::string kBackToTheMenu = R"(explore clickable "Play Button" within 120
 const Enclosure kEnclosures[] = {
     {"Boot", "", kBackToTheMenu},
     {"SignIn", fmt::format("{}{}", kRegistering, kSigningIn), kBackToTheMenu},
-    {"Ocean", "", kBackToTheMenu},
+    {"SignIn", fmt::format("{}{}{}hunt 4", kRegistering, kSigningIn, kDiving), kBackToTheMenu},
     {"SlotDemo", "", R"(explore clickable "Sample Button" within 120)"},
     {"BackendDemo", "", R"(explore clickable "Login Panel/Submit" within 120)"},
     {"MainMenu", "", kBackToTheMenu},
@@ -36,7 +37,9 @@ TEST(MonkeyDeathTest, BreaksNothingAndLeavesAWayBack) {
             options.game.world.mobile = seed % 2 == 0;
             playtest::Runner runner(options, std::cerr);
             runner.Play(enclosure.wayIn);
-            for (int bouts = IsLongForm() ? 4 : 1; bouts > 0; --bouts) {
+            // Replies then take some frames, as those of a distant server do; but the run does not repeat.
+            if (IsLongForm() && seed % 3 == 0) Service<WebClient>().waitsForLoopback = false;
+            for (int bouts = IsLongForm() ? 2 : 1; bouts > 0; --bouts) {
                 runner.Play(IsLongForm() ? "monkey 30\nshot monkey" : "monkey 10");
                 runner.Play(enclosure.wayBack);
             }

@@ -5,6 +5,7 @@
 
 #include "backend/local_server.h"
 #include "engine/base/format.h"
+#include "engine/scene/data_library.h"
 #include "engine/services/record_json.h"
 #include "game/actors/core/actor_character_data.h"
 #include "game/core/player_data/player_info.h"
@@ -18,18 +19,40 @@ namespace {
 
 using namespace setting_keys;
 
-constexpr const char* kPreferenceKeys[] = {
-    kMasterVolume, kActionVolume, kAmbientVolume, kSlotsVolume, kMusicVolume, kUIVolume, kActionToggle, kMusicToggle,
-    kCameraStyle, kViewDistance, kLeftHorizontalSensitivity, kLeftVerticalSensitivity, kLeftVerticalInvert,
-    kRightHorizontalSensitivity, kRightVerticalSensitivity, "musicVolume", "PlayerName", "UseAutoLogin", "AimSens", "Language"};
-constexpr const char* kCustomDataKeys[] = {
-    "Coins", "screenName", "Inventory", "spinnovarewards_optIn", "shark_payLinesIndex", "shark_betAmountIndex",
-    "shark_hasOptedToReview", "shark_hasOptedOutOfFeedback", "shark_dateOfLastFeedBackOption"};
+constexpr const char* kPreferenceKeys[] = {kMasterVolume,
+                                           kActionVolume,
+                                           kAmbientVolume,
+                                           kSlotsVolume,
+                                           kMusicVolume,
+                                           kUIVolume,
+                                           kActionToggle,
+                                           kMusicToggle,
+                                           kCameraStyle,
+                                           kViewDistance,
+                                           kLeftHorizontalSensitivity,
+                                           kLeftVerticalSensitivity,
+                                           kLeftVerticalInvert,
+                                           kRightHorizontalSensitivity,
+                                           kRightVerticalSensitivity,
+                                           "musicVolume",
+                                           "PlayerName",
+                                           "UseAutoLogin",
+                                           "AimSens",
+                                           "Language"};
+constexpr const char* kCustomDataKeys[] = {"Coins",
+                                           "screenName",
+                                           "Inventory",
+                                           "spinnovarewards_optIn",
+                                           "shark_payLinesIndex",
+                                           "shark_betAmountIndex",
+                                           "shark_hasOptedToReview",
+                                           "shark_hasOptedOutOfFeedback",
+                                           "shark_dateOfLastFeedBackOption"};
 
 constexpr std::string_view kOnlineScreens = R"(
     click "Leaderboard Button"
-    wait 0.5
-    click "Leaderboard Close Button"
+    monkey 2
+    explore clickable "Play Button"
     click "Rewards Button"
     monkey 3
     explore clickable "Play Button"
@@ -40,6 +63,13 @@ constexpr std::string_view kShortRound = R"(
     wait 4
 )";
 
+/// It makes the calls that the game itself does not: mail, friends, news and the like.
+std::string DemonstrationScript() {
+    const std::string script =
+        DataLibrary::Contents(ShippedAssetsFolder().parent_path() / "tests/playthroughs/backend_demo.play");
+    return ReplaceAll(ReplaceAll(script, "\nuntil ", "\nwait 0.2 # "), "\nshot ", "\n# ");
+}
+
 /// Bad data may bar the way, or be complained of. Each step is tried all the same.
 void TryEachStep(playtest::Runner& runner, const std::string& script) {
     runner.Allow("");
@@ -47,7 +77,7 @@ void TryEachStep(playtest::Runner& runner, const std::string& script) {
         try {
             runner.Play(step);
         } catch (const playtest::ScriptError& failure) {
-            std::cerr << failure.what() << '\n';
+            std::cout << "Barred: " << failure.what() << std::endl;
         }
     }
     if (runner.TimesLogged("bad_alloc") > 0) throw std::bad_alloc();
@@ -86,11 +116,13 @@ void PlayWithSpoiledCustomData(const PlaytestOptions& options) {
 
 void PlayAgainstASpoiledServer(PlaytestOptions options) {
     Mutator mutator(static_cast<int>(options.game.world.seed));
-    const int rarity = mutator.AnyOf(std::array{4, 12, 40});
     const backend::LocalServer server({});
     HttpPeer meddler;
     meddler.AnswerWith([&](const PeerRequest& request) {
         PeerReply reply = PassOn(request, server.url());
+        // Most go through, or the player would never get past the sign-in.
+        if (!mutator.OneIn(4)) return reply;
+        const int rarity = mutator.AnyOf(std::array{3, 10});
         reply.body = mutator.Spoiled(Json::Parse(reply.body), rarity).Dump();
         if (mutator.OneIn(2 * rarity)) mutator.SpoilBytes(reply.body);
         if (mutator.OneIn(4 * rarity)) reply.status = mutator.AnyOf(std::array{204, 302, 404, 500});
@@ -103,7 +135,10 @@ void PlayAgainstASpoiledServer(PlaytestOptions options) {
         "backend: {{urlRootProduction: '{0}', urlRootStage: '{0}', secretKey: '{1}'}}\n"
         "rewards: {{production_endpoint: '{0}', staging_endpoint: '{0}'}}\n",
         meddler.url(), server.secretKey());
+    const bool isDemonstration = options.game.world.seed % 2 == 0;
+    if (isDemonstration) options.game.scene = "BackendDemo";
     playtest::Runner runner(options, std::cerr);
+    if (isDemonstration) return TryEachStep(runner, DemonstrationScript());
     TryEachStep(runner, fmt::format("{}{}{}{}{}", kRegistering, kSigningIn, kOnlineScreens, kDiving, kShortRound));
     if (IsLongForm()) TryEachStep(runner, fmt::format("explore clickable \"Play Button\"{}", kOnlineScreens));
 }

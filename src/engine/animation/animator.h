@@ -60,13 +60,11 @@ public:
     Vector3 deltaPosition() const { return transform().TransformDirection(localMotion); }
     Vector3 rootPosition() const { return transform().position() + deltaPosition(); }
 
-    // For listeners written in data.
+    /// For listeners written in data.
     void Trigger(const std::string& name) { SetTrigger(name); }
-    void SetFlag(const std::string& name, bool value) { SetBool(name, value); }
-    void PlayState(const std::string& name) { Play(name); }
 
     DESCRIBE(Animator, FIELDS(controller, speed, useUnscaledTime, applyRootMotion, lookAt),
-             PROPERTIES(stateName, normalizedTime), OPERATIONS(Trigger, SetFlag, PlayState))
+             PROPERTIES(stateName, normalizedTime), OPERATIONS(Trigger))
 
 protected:
     void Enabled() override;

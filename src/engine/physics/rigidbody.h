@@ -50,10 +50,8 @@ public:
     /// About its own axes; zero while its rotation is frozen.
     Vector3 inertiaTensor() const;
 
-    void SetKinematic(bool kinematic) { isKinematic = kinematic; }
-
     DESCRIBE(Rigidbody, FIELDS(mass, drag, angularDrag, useGravity, isKinematic, freezeRotation),
-             STATE(velocity, angularVelocity), OPERATIONS(SetKinematic))
+             STATE(velocity, angularVelocity))
 
 private:
     friend class ColliderProxy;

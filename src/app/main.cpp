@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -25,12 +26,13 @@ int FrameRate() {
 
 void RunFrames(World& world, Window& window) {
     FramePacer pacer;
+    bool isMinimized = false;
     while (!world.isQuitRequested()) {
         const float seconds = pacer.WaitForFrame(FrameRate());
-        const bool wasMinimized = window.isMinimized();
         window.ReadEvents();
-        if (window.isMinimized() != wasMinimized) Service<AudioSystem>().SetSuspended(window.isMinimized());
-        if (window.isMinimized()) continue;
+        const bool wasMinimized = std::exchange(isMinimized, window.isMinimized());
+        if (isMinimized != wasMinimized) Service<AudioSystem>().SetSuspended(isMinimized);
+        if (isMinimized) continue;
         world.Step(seconds);
         window.Present();
     }

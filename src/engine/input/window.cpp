@@ -81,7 +81,8 @@ void Window::ReadEvents() {
                     // The other display may be denser.
                     MeasureScreen();
                     break;
-                default: SetMinimized(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED);
+                case SDL_WINDOWEVENT_FOCUS_LOST: World::Current().SetPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: World::Current().SetPaused(false); break;
             }
         }
         if (const auto translated = events->Translate(event)) Service<Input>().Push(*translated);
@@ -96,6 +97,8 @@ void Window::Present() {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 }
+
+bool Window::isMinimized() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::MeasureScreen() {
     glm::ivec2 units;
@@ -112,10 +115,6 @@ void Window::MeasureDisplays() {
     SDL_DisplayMode mode;
     const bool isKnown = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0;
     if (isKnown && mode.refresh_rate > 0) display.refreshRate = mode.refresh_rate;
-}
-
-void Window::SetMinimized(bool minimized) {
-    if (std::exchange(isMinimized_, minimized) != minimized) World::Current().SetPaused(minimized);
 }
 
 void Window::ApplyWishes() {

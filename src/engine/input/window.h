@@ -29,12 +29,12 @@ public:
     /// Gives the current world its screen size, its displays and the desktop's clipboard. Call it before the
     /// first scene loads.
     void ConnectToWorld();
-    /// Hands the devices' events to `Input`, and tells the world when to pause and to quit.
+    /// Hands the devices' events to `Input`, and tells the world when it leaves the foreground and when to quit.
     void ReadEvents();
     /// Shows the frame that was drawn, and carries out what the game has asked of the `Display`.
     void Present();
 
-    bool isMinimized() const { return isMinimized_; }
+    bool isMinimized() const;
 
 private:
     /// Keeps the video system running.
@@ -45,7 +45,6 @@ private:
 
     void MeasureScreen();
     void MeasureDisplays();
-    void SetMinimized(bool minimized);
     void ApplyWishes();
 
     Video video;
@@ -53,7 +52,6 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<SdlEvents> events;
     int swapInterval = -1;
-    bool isMinimized_ = false;
     bool hasLookedForPads = false;
 };
 

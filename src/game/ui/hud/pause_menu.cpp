@@ -58,6 +58,11 @@ void PauseMenu::LateUpdate() {
     pageWasShown = canvas && canvas->isActiveAndEnabled();
 }
 
+// The shark must not starve while the player is in another window.
+void PauseMenu::ApplicationPaused(bool paused) {
+    if (paused) Pause();
+}
+
 void PauseMenu::Close() {
     if (isOpen() && normalSnapshot) normalSnapshot->TransitionTo(kSoundBlendSeconds);
     Destroy(std::exchange(screen, nullptr));

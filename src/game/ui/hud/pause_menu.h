@@ -31,6 +31,7 @@ private:
     void Created() override;
     void Update() override;
     void LateUpdate() override;
+    void ApplicationPaused(bool paused) override;
     void Disabled() override { Close(); }
 
     void Close();

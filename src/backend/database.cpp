@@ -8,6 +8,8 @@ namespace {
 constexpr int kBusyMilliseconds = 2000;
 
 // Times are seconds since 1970.
+constexpr char kFileName[] = "backend.sqlite";
+
 constexpr char kTables[] = R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -73,18 +75,21 @@ constexpr char kFirstRows[] = R"(
 
 std::string PrepareFile(const std::filesystem::path& folder) {
     if (folder.empty()) return ":memory:";
-    const std::filesystem::path file = std::filesystem::absolute(folder / "backend.sqlite");
+    const std::filesystem::path file = std::filesystem::absolute(folder / kFileName);
     CreatePrivateFile(file);
     return file.string();
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& folder, std::int64_t now)
+Database::Database(const std::filesystem::path& folder, std::int64_t now) try
     : connection(PrepareFile(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
     // A commit is on the disk before the reply that acknowledges it leaves.
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (Number("PRAGMA user_version") == 0) CreateTables(now);
+} catch (const SQLite::Exception& failure) {
+    // It holds every account, so it is for the player to decide what becomes of it.
+    throw std::runtime_error("cannot use " + (folder / kFileName).string() + ": " + failure.what());
 }
 
 void Database::CreateTables(std::int64_t now) {

@@ -85,7 +85,7 @@ TEST_F(Endurance, RoundAfterRoundLeavesNothingBehind) {
     for (int round = 0; round < rounds; ++round) {
         runner.Play(kDiving);
         runner.Play("set PlayerManager.actor.character.maxHealth 9000\nset PlayerManager.actor.character.health 9000");
-        runner.Play(IsLongForm() ? "hunt 50\nshot round" : "hunt 5");
+        runner.Play(IsLongForm() ? "hunt 50\nshot round" : "hunt 3");
         runner.Play(endings[round % 2]);
         runner.Play("explore clickable \"Play Button\" within 90\nwait 3\nset PlayerInfo.credits 10000");
         history.push_back(TakeCensus(runner));

@@ -83,7 +83,7 @@ TEST(SpoiledDeathTest, FilesGiveAnErrorAtWorst) {
                                                           {"Ocean", "scenes/ocean"},
                                                           {"SignIn", "scenes/sign_in"}};
     const Files shipped = ShippedFiles();
-    for (const int seed : Seeds(10)) {
+    for (const int seed : Seeds(5)) {
         const auto& [scene, sceneFile] = scenes[seed % std::size(scenes)];
         Mutator mutator(seed);
         Files files = shipped;

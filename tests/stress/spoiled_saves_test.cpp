@@ -1,10 +1,11 @@
 #include <fstream>
 #include <iostream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "backend/local_server.h"
 #include "engine/base/format.h"
+#include "engine/base/scratch_folder.h"
 #include "engine/scene/data_library.h"
 #include "engine/services/record_json.h"
 #include "game/actors/core/actor_character_data.h"
@@ -149,6 +150,16 @@ TEST(SpoiledDeathTest, PreferencesStillLetARoundBePlayed) {
 
 TEST(SpoiledDeathTest, CustomDataGivesAnErrorAtWorst) {
     for (const int seed : Seeds(1)) ExpectToSurvive("custom data", seed, PlayWithSpoiledCustomData);
+}
+
+TEST(SpoiledDatabase, IsNamedAndLeftAlone) {
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    const std::string rubbish(9000, 'x');
+    std::ofstream(file) << rubbish;
+    EXPECT_THAT([&] { Game(TrialOptions(folder.path(), 1).game); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string())));
+    EXPECT_EQ(DataLibrary::Contents(file), rubbish);
 }
 
 TEST(SpoiledDeathTest, RepliesGiveAnErrorAtWorst) {

@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
 #include "engine/render/passes/draw_list.h"
+#include "engine/render/sea/scatter.h"
 #include "engine/render/sea/sea.h"
 #include "engine/render/sea/terrain.h"
 #include "support/world_test.h"
@@ -117,6 +118,27 @@ TEST_F(SceneryTest, ScatteredPropsStandOnSuitableGround) {
         const Vector3 place(draw.appearance.localToWorld[3]);
         EXPECT_FLOAT_EQ(place.y, Terrain::Active()->SampleHeight(place));
         EXPECT_NEAR(place.y, 12.5f, 2.5f);
+    }
+}
+
+TEST_F(SceneryTest, ABallIsMovedOutOfTheCoreOfAPropOnEverySide) {
+    Build(R"(
+- {name: Eye, position: [50, 120, 50], rotation: [90, 0, 0], components: {Camera: {}}}
+- name: Floor
+  components:
+    Terrain:
+    Scatter: {kinds: [{model: {parts: [{scale: 10}]}, count: 1, scale: [2, 2], tilt: 0, coreRadius: 8, coreHeight: 3}]}
+)");
+    DrawList list;
+    list.Gather(On<Camera>("Eye"));
+    std::erase_if(list.opaque, [](const MeshDraw& draw) { return draw.surface == Surface::PlainGround; });
+    ASSERT_EQ(list.opaque.size(), 1u);
+    const Vector3 top = Vector3(list.opaque[0].appearance.localToWorld[3]) + kUp * 6.0f;
+    // The core is wider than a cell, so these points lie in the cells around the prop's own.
+    Scatter& scatter = On<Scatter>("Floor");
+    for (const Vector3& side : {kRight, -kRight, kForward, -kForward, kUp}) {
+        EXPECT_LT(Distance(scatter.WayOut(top + side * 16.5f, 1), side * 0.5f), 0.001f);
+        EXPECT_EQ(scatter.WayOut(top + side * 17.5f, 1), Vector3());
     }
 }
 

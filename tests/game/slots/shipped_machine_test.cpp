@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/text.h"
 #include "game/slots/design/symbol_log.h"
 #include "game/slots/slot_test.h"
 
@@ -196,6 +197,17 @@ TEST_F(ShippedMachine, ReturnsBetween90And97PerCentAndTheSimulatorAgrees) {
     EXPECT_NEAR(static_cast<double>(log.income) / log.totalCost, exact, 0.012);
     EXPECT_NEAR(static_cast<double>(log.freeSpins) / log.spins, freeSpins, 0.0022);
     EXPECT_NEAR(static_cast<double>(log.bonusGames) / (log.totalCost / 15), bonusRounds, 0.0005);
+}
+
+TEST_F(ShippedMachine, TheBettingDialogListsItsPays) {
+    Build("[{name: Player, components: {PlayerManager: {}, PlayerInfo: {}}}, {template: templates/slots/betting_dialog}]");
+    std::map<Emoji, std::string> listed;
+    for (const Ref<Text> text : Object("Pay Table").GetComponentsInChildren<Text>()) {
+        if (text->gameObject().name != "Amounts") continue;
+        listed[text->transform().parent()->GetComponentInChildren<Text>()->text] = text->text;
+    }
+    EXPECT_EQ(listed.size(), kPays.size());
+    for (const auto& [emoji, pays] : kPays) EXPECT_EQ(listed[emoji], fmt::format("{}\n{}\n{}", pays[2], pays[1], pays[0]));
 }
 
 TEST_F(ShippedMachine, ASpinTakesAboutTwoSeconds) {

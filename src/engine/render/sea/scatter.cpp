@@ -33,21 +33,55 @@ bool Suits(const ScatterKind& kind, const Terrain& terrain, Vector3 ground, int 
 
 REGISTER(ScatterKind, Scatter)
 
-void Scatter::Submit(DrawList& list) {
-    if (cells.empty()) {
-        if (const Ref<Terrain> terrain = GetComponent<Terrain>()) Strew(*terrain);
+Vector3 Scatter::WayOut(Vector3 center, float radius) {
+    StrewOnce();
+    if (cells.empty()) return {};
+    const glm::ivec2 first = CellAt(center - (coreReach + radius));
+    const glm::ivec2 last = CellAt(center + (coreReach + radius));
+    Vector3 place = center;
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            for (const Prop& prop : cells[row * cellsAcross + column].props) place += WayOut(prop, place, radius);
+        }
     }
+    return place - center;
+}
+
+Vector3 Scatter::WayOut(const Prop& prop, Vector3 center, float radius) const {
+    const ScatterKind& kind = kinds[prop.kind];
+    if (kind.coreRadius <= 0) return {};
+    const Vector3 axis = prop.rotation * kUp;
+    const Vector3 offset = center - prop.position;
+    const Vector3 outward = offset - axis * Clamp(Dot(offset, axis), 0.0f, kind.coreHeight * prop.scale);
+    const float depth = kind.coreRadius * prop.scale + radius - Length(outward);
+    return depth > 0 ? Normalized(outward) * depth : Vector3();
+}
+
+glm::ivec2 Scatter::CellAt(Vector3 point) const {
+    const Vector3 local = point - transform().position();
+    return {Clamp(ToInt(Ratio(local.x, cellSize.x)), 0, cellsAcross - 1),
+            Clamp(ToInt(Ratio(local.z, cellSize.y)), 0, cellsAcross - 1)};
+}
+
+void Scatter::Submit(DrawList& list) {
+    StrewOnce();
     for (const Cell& cell : cells) {
         if (!list.CanSee(cell.bounds)) continue;
         for (const Prop& prop : cell.props) Submit(list, prop);
     }
 }
 
+void Scatter::StrewOnce() {
+    if (!cells.empty()) return;
+    if (const Ref<Terrain> terrain = GetComponent<Terrain>()) Strew(*terrain);
+}
+
 void Scatter::Strew(const Terrain& terrain) {
-    const int cellsAcross = Clamp(ToInt(std::max(terrain.size.x, terrain.size.y) / kCellWidth), 1, 128);
+    cellsAcross = Clamp(ToInt(std::max(terrain.size.x, terrain.size.y) / kCellWidth), 1, 128);
+    cellSize = terrain.size / float(cellsAcross);
     cells.resize(static_cast<std::size_t>(cellsAcross) * cellsAcross);
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
-        if (kinds[kind].model) Strew(terrain, kind, cellsAcross);
+        if (kinds[kind].model) Strew(terrain, kind);
     }
     for (Cell& cell : cells) {
         if (cell.props.empty()) continue;
@@ -61,7 +95,7 @@ void Scatter::Strew(const Terrain& terrain) {
     }
 }
 
-void Scatter::Strew(const Terrain& terrain, int kindIndex, int cellsAcross) {
+void Scatter::Strew(const Terrain& terrain, int kindIndex) {
     const ScatterKind& kind = kinds[kindIndex];
     RandomSource random(static_cast<std::uint64_t>(seed) * 1000 + kindIndex);
     int placed = 0;
@@ -75,7 +109,8 @@ void Scatter::Strew(const Terrain& terrain, int kindIndex, int cellsAcross) {
         const Quaternion rotation = Euler(lean.x, random.Range(0.0f, 360.0f), lean.y);
         // Small ones are the more common.
         const float scale = Lerp(kind.scale.min, kind.scale.max, std::pow(random.Value(), 2.0f));
-        const glm::ivec2 cell = glm::min(glm::ivec2(share * float(cellsAcross)), cellsAcross - 1);
+        const glm::ivec2 cell = CellAt(ground);
+        coreReach = std::max(coreReach, (kind.coreHeight + kind.coreRadius) * scale);
         cells[cell.y * cellsAcross + cell.x].props.push_back(
             {ground, rotation, scale, kind.model->radius() * scale, kind.tints.Evaluate(random.Value()), kindIndex});
         ++placed;

@@ -31,17 +31,23 @@ struct ScatterKind {
     float swayRate = 0.2f;
     /// For tall plants: one grows thin as the camera brushes past, so that it does not block the view.
     bool yields = false;
+    /// For rocks: the solid part, as a capsule that rises from the model's origin. A radius of 0 for none.
+    float coreRadius = 0;
+    float coreHeight = 0;
 
     DESCRIBE(ScatterKind,
-             FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate, yields))
+             FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate, yields, coreRadius, coreHeight))
 };
 
-/// Strews the terrain of its object with rocks and plants that are only there to be seen. They are no objects, and
-/// are not even placed until a camera draws.
+/// Strews the terrain of its object with rocks and plants. They are no objects, physics knows nothing of them, and
+/// they are not even placed until they are drawn or asked about.
 class Scatter : public Drawable {
 public:
     int seed = 1;
     std::vector<ScatterKind> kinds;
+
+    /// The move that takes a ball out of the cores that it overlaps; zero when it is clear of them.
+    Vector3 WayOut(Vector3 center, float radius);
 
     void Submit(DrawList& list) override;
 
@@ -63,11 +69,18 @@ private:
         std::vector<Prop> props;
     };
 
+    void StrewOnce();
     void Strew(const Terrain& terrain);
-    void Strew(const Terrain& terrain, int kindIndex, int cellsAcross);
+    void Strew(const Terrain& terrain, int kindIndex);
     void Submit(DrawList& list, const Prop& prop);
+    Vector3 WayOut(const Prop& prop, Vector3 center, float radius) const;
+    glm::ivec2 CellAt(Vector3 point) const;
 
     std::vector<Cell> cells;
+    int cellsAcross = 0;
+    Vector2 cellSize;
+    /// No core reaches farther than this from its prop's position.
+    float coreReach = 0;
 };
 
 }  // namespace reef

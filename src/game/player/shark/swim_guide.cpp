@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/sea/scatter.h"
 #include "engine/render/sea/terrain.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/player/shark/character_controller.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float kInwardEnough = 55;
 /// The share of the margin within which the turning grows to its full rate.
 constexpr float kSoftEdge = 0.4f;
+/// Metres a second. Faster than the shark swims, and slow enough that a heap of rocks does not throw it about.
+constexpr float kSlideSpeed = 18;
+/// How much of a rock's push lifts the shark as well, so that it climbs out of a cleft that it swims straight into.
+constexpr float kLiftShare = 0.5f;
 
 }  // namespace
 
@@ -27,6 +32,7 @@ void SwimGuide::Update() {
     const bool isInAir = transform().position().y > controller->seaLevel;
     transform().SetEulerAngles(
         {isInAir ? PitchAlongArc(pitch) : PitchOverFloor(pitch, angles.y), YawBackInside(angles.y), 0});
+    if (rocks) SlideRoundRocks();
     StopAtMargin();
 }
 
@@ -50,6 +56,15 @@ float SwimGuide::YawBackInside(float yaw) const {
     if (std::abs(turn) < kInwardEnough) return yaw;
     const float urgency = InverseLerp(0, margin * kSoftEdge, Length(outward));
     return yaw + Sign(turn) * urgency * turnBackRate * Clock::deltaTime();
+}
+
+void SwimGuide::SlideRoundRocks() const {
+    const Vector3 middle = transform().position();
+    Vector3 push = rocks->WayOut(middle + transform().forward() * headOffset, girth);
+    push += rocks->WayOut(middle + push, girth);
+    if (push == Vector3()) return;
+    push.y = std::max(push.y, Length(push) * kLiftShare);
+    transform().Translate(ClampLength(push, kSlideSpeed * Clock::deltaTime()), Space::World);
 }
 
 void SwimGuide::StopAtMargin() const {

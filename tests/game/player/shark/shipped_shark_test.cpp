@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sea/scatter.h"
 #include "engine/render/sea/terrain.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/player/shark/player_controller.h"
@@ -16,8 +17,8 @@ protected:
         Build(R"(
 - {template: templates/world/seascape, overrides: {Floor: {components: {TerrainCollider: {}}}}}
 - {name: Input, components: {InputController: {}}}
-- {template: templates/player/camera, components: {ThirdPersonRPGCamera: {target: Camera Anchor}}}
-- {template: templates/player/shark, position: [200, 27, 130], components: {TarvoActor: {isInvincible: true}}}
+- {template: templates/player/camera, components: {ThirdPersonRPGCamera: {target: Camera Anchor}, CameraClearance: {rocks: Floor}}}
+- {template: templates/player/shark, position: [200, 27, 130], components: {TarvoActor: {isInvincible: true}, SwimGuide: {rocks: Floor}}}
 )");
         shark = FindComponent<PlayerController>();
         Step();
@@ -36,6 +37,7 @@ protected:
 };
 
 TEST_F(ShippedSharkTest, NoInputTakesItOrItsCameraOutOfTheLagoonOrGetsItStuck) {
+    Scatter& rocks = On<Scatter>("Floor");
     RandomSource hands(5);
     const auto tilt = [&] { return static_cast<float>(hands.Range(-1, 2)); };
     for (int move = 0; move < 150; ++move) {
@@ -51,9 +53,24 @@ TEST_F(ShippedSharkTest, NoInputTakesItOrItsCameraOutOfTheLagoonOrGetsItStuck) {
             travelled += Distance(before, position());
             ASSERT_GT(HeightOverFloor(position()), 0.3f) << move;
             ASSERT_GT(HeightOverFloor(Camera::Main()->transform().position()), 0) << move;
+            ASSERT_EQ(rocks.WayOut(position(), 0), Vector3()) << move;
+            ASSERT_GT(std::abs(Camera::Main()->transform().position().y - shark->seaLevel), 0.5f) << move;
             ASSERT_TRUE(Bounds::Between({43, 0, 43}, {357, 49, 357}).Contains(position())) << move;
         }
         ASSERT_GT(travelled, 15) << move;
+    }
+}
+
+TEST_F(ShippedSharkTest, RocksNeverHoldItUpAlongTheFloor) {
+    for (int move = 0; move < 100; ++move) {
+        Control({0, -1}, false, false);
+        float farthest = 0;
+        const Vector3 start = position();
+        for (int frame = 0; frame < 180; ++frame) {
+            Step();
+            farthest = std::max(farthest, Distance(start, position()));
+        }
+        ASSERT_GT(farthest, 5) << move;
     }
 }
 

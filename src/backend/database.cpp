@@ -6,10 +6,9 @@ namespace reef::backend {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
-
-// Times are seconds since 1970.
 constexpr char kFileName[] = "backend.sqlite";
 
+// Times are seconds since 1970.
 constexpr char kTables[] = R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -21,8 +21,8 @@ constexpr Vector3 kSwell{0.23f, 0, 0.31f};
 
 bool Suits(const ScatterKind& kind, const Terrain& terrain, Vector3 ground, int seed) {
     if (ground.y < kind.heights.min || ground.y > kind.heights.max) return false;
-    if (kind.patch != 0 &&
-        LandscapeNoise({ground.x, ground.z}, kind.patchWidth, seed + kind.patch) < 0.8f - 1.6f * kind.cover) {
+    if (kind.patch != 0 && LandscapeNoise({ground.x, ground.z}, kind.patchWidth, SaturatingAdd(seed, kind.patch)) <
+                               0.8f - 1.6f * kind.cover) {
         return false;
     }
     const float slope = Angle(terrain.SampleNormal(ground), kUp);

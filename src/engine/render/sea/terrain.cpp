@@ -83,8 +83,9 @@ void Terrain::Disabled() {
 }
 
 float Terrain::ShapeAt(Vector2 point) const {
-    const auto noise = [&](float width, int layer) { return LandscapeNoise(point, width, seed + layer); };
-    const float hills = 0.68f * noise(hillWidth, 0) + 0.24f * noise(hillWidth / 2.6f, 1) + 0.08f * noise(hillWidth / 7, 2);
+    const auto noise = [&](float width, int layer) { return LandscapeNoise(point, width, SaturatingAdd(seed, layer)); };
+    const float hills =
+        0.68f * noise(hillWidth, 0) + 0.24f * noise(hillWidth / 2.6f, 1) + 0.08f * noise(hillWidth / 7, 2);
     const float floor = Lerp(heightRange.min, heightRange.max, 0.5f + hills * 0.6f);
 
     const float fromEdge = std::min({point.x, point.y, size.x - point.x, size.y - point.y});

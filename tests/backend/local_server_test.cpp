@@ -4,13 +4,13 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "engine/services/digest.h"
 #include "engine/services/json.h"
+#include "engine/services/text_file.h"
 #include "support/world_test.h"
 
 namespace reef::backend {
@@ -30,12 +30,6 @@ struct Session {
 };
 
 std::string Md5(const std::string& password) { return HexDigest(DigestKind::Md5, password); }
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 bool Succeeded(const Json& reply) { return reply["success"].ToBool().value_or(false); }
 
@@ -104,7 +98,7 @@ protected:
         const std::filesystem::path file = folder.path() / ("reset-code-" + session.id + ".txt");
         using enum std::filesystem::perms;
         EXPECT_EQ(status(file).permissions(), owner_read | owner_write);
-        return Contents(file).substr(0, 8);
+        return TextOfFile(file).substr(0, 8);
     }
 
     bool Redeem(const std::string& name, const std::string& code) {
@@ -128,7 +122,7 @@ TEST_F(LocalServerTest, AnAcknowledgedSaveSurvivesAKillAndNoSecretIsStored) {
     const Json record = Login("MARLIN");
     EXPECT_EQ(record["CustomData"].Dump(), data);
     std::string stored;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += Contents(file);
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) stored += TextOfFile(file);
     EXPECT_THAT(stored, HasSubstr("$argon2id$"));
     EXPECT_THAT(stored, Not(HasSubstr(Md5("pw"))));
     EXPECT_THAT(stored, Not(HasSubstr(record["GUID"].ToText())));
@@ -261,7 +255,7 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsReportedAndLeftAlone) {
     const std::string junk(4096, 'x');
     std::ofstream(folder.path() / "backend.sqlite") << junk;
     EXPECT_THROW(Start(), std::runtime_error);
-    EXPECT_EQ(Contents(folder.path() / "backend.sqlite"), junk);
+    EXPECT_EQ(TextOfFile(folder.path() / "backend.sqlite"), junk);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/data_files.h"
 #include "engine/scene/world.h"
+#include "engine/services/text_file.h"
 #include "game/slots/design/symbol_log.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/reels/reel.h"
@@ -30,10 +29,8 @@ struct Options {
 /// The file may lie anywhere; the templates that it builds on are the shipped ones.
 Ref<GameObject> LoadCasino(const std::string& file) {
     if (file.empty()) return LoadTemplate("templates/slots/casino");
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
     const std::string name = "templates/" + std::filesystem::path(file).stem().string() + " (as given)";
-    ProvideDataFile(name, text.str());
+    ProvideDataFile(name, TextOfFile(file));
     return LoadTemplate(name);
 }
 

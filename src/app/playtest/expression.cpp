@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/core.h>
 
@@ -12,6 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/world.h"
+#include "engine/services/text_file.h"
 
 namespace reef::playtest {
 namespace {
@@ -27,10 +26,7 @@ Operand FromValue(const Value& value) {
 }
 
 /// Empty while there is no such file.
-Operand TextOfDataFile(const std::string& name) {
-    std::ifstream file(World::Current().options().dataFolder / name);
-    return {std::string(std::istreambuf_iterator<char>(file), {})};
-}
+Operand TextOfDataFile(const std::string& name) { return {TextOfFile(World::Current().options().dataFolder / name)}; }
 
 Operand ReadOperand(const std::string& word, const Memory& memory) {
     if (word.starts_with('"')) return {Unquote(word)};

@@ -1,16 +1,15 @@
 #include "engine/services/preferences.h"
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <limits>
-#include <sstream>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/text_file.h"
 
 namespace reef {
 namespace {
@@ -76,9 +75,7 @@ void Preferences::Load() {
     std::error_code error;
     if (!exists(file, error)) return;
 
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    if (Json stored = Json::Parse(text.str()); stored.isObject()) {
+    if (Json stored = Json::Parse(TextOfFile(file)); stored.isObject()) {
         values = std::move(stored);
         return;
     }

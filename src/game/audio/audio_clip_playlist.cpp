@@ -14,6 +14,11 @@ int DrawClipIndex(const std::vector<AssetRef<AudioClip>>& clips, int avoided) {
     return index;
 }
 
+void AudioEvent::PlayAndRemove(Component& player, Ref<AudioSource> reference) {
+    const Ref<AudioSource> oneShot = PlayRandomOneShot(player.gameObject(), reference);
+    if (oneShot) player.StartRoutine(QueueOneShotRemoval(oneShot));
+}
+
 int AudioClipPlaylist::PlayRandomClip(Ref<AudioSource> source, bool interuptCurrentClip, bool avoidRepeats,
                                       bool playDelayed, float delayTime) {
     if (clips.empty() || (source->isPlaying() && !interuptCurrentClip)) return -1;

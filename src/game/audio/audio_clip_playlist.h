@@ -18,6 +18,8 @@ public:
                                                bool destroyReference = false) = 0;
     /// Removes a source once it has finished. Start it on the component that played the one-shot.
     virtual Routine QueueOneShotRemoval(Ref<AudioSource> audioSource) = 0;
+    /// Plays a one-shot on the object of `player`, which removes it afterwards.
+    void PlayAndRemove(Component& player, Ref<AudioSource> reference);
 
     DESCRIBE(AudioEvent)
 };

@@ -1,21 +1,15 @@
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include <sys/resource.h>
 
 #include "engine/services/key_store.h"
 #include "engine/services/preferences.h"
+#include "engine/services/text_file.h"
 #include "support/world_test.h"
 
 namespace reef {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 /// While it lives, writes fail past the first bytes of a file, as on a full disk.
 class FullDisk {
@@ -72,7 +66,7 @@ TEST_F(PlayerFilesTest, PreferencesKeepTheirValuesAndKindsAcrossARestart) {
 TEST_F(PlayerFilesTest, AChangeIsSavedWithoutAnExit) {
     preferences().SetInt("level", 2);
     while (!exists(file)) Step();
-    EXPECT_EQ(Contents(file), R"({"level":2})");
+    EXPECT_EQ(TextOfFile(file), R"({"level":2})");
 }
 
 TEST_F(PlayerFilesTest, AFullDiskLeavesThePreviousPreferences) {
@@ -94,7 +88,7 @@ TEST_F(PlayerFilesTest, AnUnreadableFileIsKeptAside) {
     preferences().SetInt("level", 5);
     Relaunch();
     EXPECT_EQ(preferences().GetInt("level"), 5);
-    EXPECT_EQ(Contents(file.string() + ".damaged"), R"({"level": 2)");
+    EXPECT_EQ(TextOfFile(file.string() + ".damaged"), R"({"level": 2)");
 }
 
 TEST_F(PlayerFilesTest, ASecretNeverReachesTheDataFolderNorAnotherFoldersRun) {

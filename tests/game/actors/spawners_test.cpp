@@ -9,6 +9,7 @@
 #include "game/actors/spawners/wander_3d.h"
 #include "game/core/state/game_manager.h"
 #include "game/ui/messages/osm_machine.h"
+#include "support/player_record.h"
 
 namespace reef {
 namespace {
@@ -16,12 +17,13 @@ namespace {
 class SpawnersTest : public ActorWorld {
 protected:
     SpawnersTest() {
-        ProvideDataFile("templates/test/apple", "{name: Apple, tag: Apple, components: {Rigidbody: {useGravity: false}}}");
+        ProvideDataFile("templates/test/apple",
+                        "{name: Apple, tag: Apple, components: {Rigidbody: {useGravity: false}}}");
         ProvideDataFile("templates/test/pear", "{name: Pear, tag: Pear, components: {Rigidbody: , LifeTime: }}");
         ProvideDataFile("templates/test/wanderer", R"(
 template: templates/test/prey
 components: {Rigidbody: {isKinematic: false, freezeRotation: true}, Wander3D: {}})");
-        Build("[{name: Manager, components: {PlayerManager: , PlayerInfo: }}]");
+        AddPlayerRecord();
     }
 
     static std::size_t Count(std::string_view tag) { return FindObjectsWithTag(tag).size(); }
@@ -149,7 +151,8 @@ TEST_F(SpawnersTest, ARandomSpawnerRefillsOnceThePlayerHasLeftAndItsAnnouncerTel
 
 TEST_F(SpawnersTest, AGenericSpawnerKeepsItsObjectAndReplacesItOnlyWhenRespawnableAndSwitchedOn) {
     auto& manager = Make<GameManager>();
-    const auto& lasting = Make<GenericSpawner>("spawnables: [templates/test/pear], respawnable: true, spawnName: Fruit");
+    const auto& lasting =
+        Make<GenericSpawner>("spawnables: [templates/test/pear], respawnable: true, spawnName: Fruit");
     const auto& once = Make<GenericSpawner>("spawnables: [templates/test/apple]");
     RunFor(1.1f);
     const Ref<GameObject> pear = lasting.spawnedObjectInstance;

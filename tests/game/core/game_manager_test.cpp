@@ -11,6 +11,7 @@
 #include "game/core/state/game_difficulty.h"
 #include "game/core/state/game_objective.h"
 #include "game/core/state/game_state_setter.h"
+#include "support/player_record.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -18,7 +19,7 @@ namespace {
 
 class GameManagerTest : public WorldTest {
 protected:
-    GameObject& player = Build("[{name: Player, components: {PlayerManager: , PlayerInfo: }}]");
+    GameObject& player = AddPlayerRecord().gameObject();
     GameManager& manager = Make<GameManager>("lockFrameRate: true, targetFrameRate: 50");
 };
 

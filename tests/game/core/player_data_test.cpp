@@ -1,9 +1,7 @@
 #include <climits>
 
-#include "backend/local_server.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/services/preferences.h"
-#include "engine/services/settings.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/inventory/inventory_screen.h"
@@ -18,6 +16,7 @@
 #include "game/online/client/valtor_demo_user.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "support/local_backend.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -47,8 +46,7 @@ protected:
 
     void Launch() {
         Restart();
-        Service<Settings>().backend.urlRootProduction = server.url();
-        Service<Settings>().backend.secretKey = server.secretKey();
+        UseBackend(server);
         ProvideDataFile("definitions/items",
                         "{Medkit: {type: InventoryItemData, machineName: kit, stackSize: 2},"
                         " Hat: {type: InventoryItemData, stackSize: 1}}");

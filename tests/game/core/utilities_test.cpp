@@ -3,9 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/services/settings.h"
-#include "game/core/utilities/crypto.h"
-#include "game/core/utilities/extension_methods.h"
-#include "game/core/utilities/resource_manager.h"
+#include "game/core/data/crypto.h"
+#include "game/core/data/resource_manager.h"
+#include "game/core/objects/extension_methods.h"
 #include "support/world_test.h"
 
 namespace reef {

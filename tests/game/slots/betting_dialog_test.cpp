@@ -3,6 +3,7 @@
 #include "engine/widgets/toggle.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
+#include "support/player_record.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -12,9 +13,9 @@ class Betting : public WorldTest {
 protected:
     void Open(int betIndex, int linesIndex) {
         Restart();
-        Build("[{name: Player, components: {PlayerManager: {}, PlayerInfo: {}}}]");
-        On<PlayerInfo>("Player").betAmountIndex = betIndex;
-        On<PlayerInfo>("Player").payLinesIndex = linesIndex;
+        PlayerInfo& player = AddPlayerRecord();
+        player.betAmountIndex = betIndex;
+        player.payLinesIndex = linesIndex;
         Build("[{template: templates/slots/betting_dialog}]");
         Step();
     }

@@ -20,6 +20,7 @@
 #include "game/slots/sample/quenry_ui.h"
 #include "game/slots/sample/tween_sprite.h"
 #include "game/slots/slot_test.h"
+#include "support/player_record.h"
 
 namespace reef {
 namespace {
@@ -33,7 +34,7 @@ protected:
     static constexpr int kCost = 75;
 
     Casino() {
-        Build("[{name: Player, components: {PlayerManager: {}, PlayerInfo: {credits: 1000}}}]");
+        AddPlayerRecord().credits = 1000;
         On<PlayerManager>("Player").slotBetIndex = 2;
         On<PlayerManager>("Player").paylinesIndex = 14;
         Build("[{name: Manager, components: {GameManager: {}}}, {template: templates/slots/casino}]");

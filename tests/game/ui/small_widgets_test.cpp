@@ -12,10 +12,10 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_manager.h"
+#include "game/ui/shop/shop_item_manager.h"
 #include "game/ui/widgets/event_triggers.h"
 #include "game/ui/widgets/request_buttons.h"
 #include "game/ui/widgets/scrollbar_incrementer.h"
-#include "game/ui/widgets/shop_item_manager.h"
 #include "game/ui/widgets/visibility_switches.h"
 #include "support/widget_test.h"
 

@@ -11,6 +11,7 @@
 #include "game/actors/movement/tarvo_animator.h"
 #include "game/actors/movement/tarvo_audio.h"
 #include "game/actors/movement/tarvo_navigator.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 /// Nearer than this, a target need not be seen to be attacked.
 constexpr float kTouchingDistance = 1.5f;
 constexpr float kAttackBlend = 0.03f;
-
-template <class Part>
-void SetPartEnabled(const SceneEntity& object, bool enabled) {
-    if (const Ref<Part> part = object.GetComponent<Part>()) part->SetEnabled(enabled);
-}
 
 }  // namespace
 

@@ -5,12 +5,6 @@
 #include "game/audio/audio_clip_playlist.h"
 
 namespace reef {
-namespace {
-
-bool HasClips(const AssetRef<AudioClipPlaylist>& playlist) { return playlist && !playlist->clips.empty(); }
-
-}  // namespace
-
 REGISTER(TarvoAudio)
 
 void TarvoAudio::Created() {
@@ -20,7 +14,7 @@ void TarvoAudio::Created() {
 bool TarvoAudio::IsPlaying() const { return audioSource && audioSource->isPlaying(); }
 
 int TarvoAudio::PlayRandomSoundFromList(const AssetRef<AudioClipPlaylist>& clipList, bool interuptCurrentClip) {
-    return HasClips(clipList) && audioSource ? clipList->PlayRandomClip(audioSource, interuptCurrentClip) : -1;
+    return clipList && audioSource ? clipList->PlayRandomClip(audioSource, interuptCurrentClip) : -1;
 }
 
 int TarvoAudio::PlayRandomAttackSound(bool interuptCurrentClip) {
@@ -32,9 +26,7 @@ int TarvoAudio::PlayRandomHitSound(bool interuptCurrentClip) {
 }
 
 void TarvoAudio::PlayImpact() {
-    if (!HasClips(hitSounds) || !audioSource) return;
-    const Ref<AudioSource> oneShot = hitSounds->PlayRandomOneShot(gameObject(), audioSource);
-    if (oneShot) StartRoutine(hitSounds->QueueOneShotRemoval(oneShot));
+    if (hitSounds && audioSource) hitSounds->PlayAndRemove(*this, audioSource);
 }
 
 void TarvoAudio::CryInPain() {

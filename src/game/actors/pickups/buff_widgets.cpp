@@ -2,6 +2,7 @@
 
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -17,7 +18,7 @@ Ref<BuffUIElement> IBuff::InstantiateBuffPrefab() {
 }
 
 void IBuff::RemoveWidget() {
-    if (uiPrefabInstance) uiPrefabInstance->SetActive(false);
+    SetShown(uiPrefabInstance, false);
     Destroy(std::exchange(uiPrefabInstance, nullptr));
     buffElement = nullptr;
 }

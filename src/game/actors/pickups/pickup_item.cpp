@@ -11,6 +11,7 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/actors/pickups/buff_data.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/ui/messages/osm_machine.h"
 
 namespace reef {
@@ -71,7 +72,7 @@ void PickupItem::OnTriggerEnter(Collider& other) {
     isPickedUp = true;
     if (collider) collider->SetEnabled(false);
     if (renderer) renderer->SetEnabled(false);
-    if (audioSource) audioSource->Play();
+    PlaySound(audioSource);
     HandOver(other.gameObject());
     OSMMachine::NewOSM(Format(pickupMessage, powerupName), pickupMessageColor);
 }

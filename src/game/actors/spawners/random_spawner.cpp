@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -39,10 +40,10 @@ Routine RandomSpawner::SpawnAfter(float delay) {
 }
 
 void RandomSpawner::Create(Ref<GameObject> original) {
-    const Placement placement =
-        spawnAsChild ? Placement{transform(), transform().position(), transform().rotation()}
-                     : Placement{nullptr, transform().position(),
-                                 Euler(Vector3{rotationX.Draw(), rotationY.Draw(), rotationZ.Draw()})};
+    const Placement placement = spawnAsChild
+                                    ? Placement{transform(), transform().position(), transform().rotation()}
+                                    : Placement{nullptr, transform().position(),
+                                                Euler(Vector3{rotationX.Draw(), rotationY.Draw(), rotationZ.Draw()})};
     spawnObject = Instantiate(original, placement);
     spawnObject->SetActive(true);
     onItemSpawned.Invoke(original);
@@ -56,7 +57,7 @@ void SpawnAnouncer::Created() {
 
 void SpawnAnouncer::OnSpawn(Ref<GameObject> original) {
     GameEvents::eventSpawnOSM.Invoke(Format(anounceText, original->name), Color::red);
-    if (audioSource) audioSource->Play();
+    PlaySound(audioSource);
 }
 
 }  // namespace reef

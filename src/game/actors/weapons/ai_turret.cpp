@@ -1,7 +1,7 @@
 #include "game/actors/weapons/ai_turret.h"
 
 #include "game/actors/weapons/weapon_shooter.h"
-#include "game/core/utilities/extension_methods.h"
+#include "game/core/objects/extension_methods.h"
 
 namespace reef {
 

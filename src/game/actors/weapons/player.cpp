@@ -1,6 +1,7 @@
 #include "game/actors/weapons/player.h"
 
 #include "engine/widgets/image.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -14,7 +15,7 @@ void PlayerHealth::TakeDamage(float damage) {
 void PlayerHealth::Update() {
     if (health() >= 1) return;
     if (cameraControl) cameraControl->SetEnabled(false);
-    if (deathCanvas) deathCanvas->SetActive(true);
+    SetShown(deathCanvas, true);
 }
 
 }  // namespace reef

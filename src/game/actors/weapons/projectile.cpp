@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/effects/line_renderer.h"
 #include "game/actors/weapons/damage_receiver.h"
-#include "game/core/behaviours/one_shot_audio.h"
+#include "game/audio/one_shot_audio.h"
 #include "game/core/player_data/player_manager.h"
 
 namespace reef {

@@ -6,7 +6,7 @@
 #include "engine/widgets/graphic_effects.h"
 #include "engine/widgets/image.h"
 #include "game/actors/weapons/player.h"
-#include "game/core/utilities/extension_methods.h"
+#include "game/core/objects/extension_methods.h"
 #include "game/ui/transitions/canvas_group_transition.h"
 
 namespace reef {

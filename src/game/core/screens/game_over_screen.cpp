@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "game/audio/background_music.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
@@ -24,11 +25,6 @@ constexpr std::string_view kNumber = "{0:N0}";
 constexpr std::string_view kPercentage = "{0:N0}%";
 /// A count that has come this near its target jumps the rest.
 constexpr double kSnapDistance = 0.1;
-
-template <class T>
-void DestroyObjectWith() {
-    if (const Ref<T> found = FindComponent<T>()) Destroy(found->gameObject());
-}
 
 }  // namespace
 
@@ -157,10 +153,10 @@ Routine GameOverScreen::Pour(Bonus bonus) {
 
 void GameOverScreen::ReturnToMainMenu() {
     playerManager->ResetPlayerGameData();
-    DestroyObjectWith<BackgroundMusic>();
-    DestroyObjectWith<UIManager>();
+    DestroyObjectOf(FindComponent<BackgroundMusic>());
+    DestroyObjectOf(FindComponent<UIManager>());
     gameOverScreenFinished.Invoke();
-    if (const auto fade = GetComponent<CanvasGroupTransition>()) fade->SetEnabled(true);
+    SetPartEnabled<CanvasGroupTransition>(*this, true);
     GameEvents::eventSavePlayerData.Invoke();
     GameEvents::eventChangeGameState.Invoke(GameState::PREGAME);
     GameEvents::eventLoadMainMenuScene.Invoke();

@@ -3,6 +3,7 @@
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/ui/transitions/canvas_group_transition.h"
 
 namespace reef {
@@ -14,7 +15,7 @@ void GameOverTrigger::Created() { ActorEvents::eventActorKilled.AddListener(this
 void GameOverTrigger::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*killer*/) {
     if (!victim->isPlayerCharacter) return;
     if (actionUIFadeout) actionUIFadeout->SetEnabled(true);
-    if (deathNoticeScreen) deathNoticeScreen->SetActive(true);
+    SetShown(deathNoticeScreen, true);
     StartRoutine(EndGameAfterDelay());
 }
 

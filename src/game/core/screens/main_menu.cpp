@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/state/game_manager.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/client/valtor_manager.h"
@@ -28,8 +29,8 @@ void MainMenu::StartGameButtonClick() {
 void MainMenu::UpdateStartButtonText() {
     if (!ValtorManager::instance) return;
     const bool isNewGame = ShouldShowNewGameButton();
-    if (startButton) startButton->gameObject().SetActive(isNewGame);
-    if (continueButton) continueButton->gameObject().SetActive(!isNewGame);
+    SetShown(startButton, isNewGame);
+    SetShown(continueButton, !isNewGame);
 }
 
 void MainMenu::HideMainMenu() { MainMenuCanvas->GetComponent<CanvasGroupTransition>()->SetEnabled(true); }

@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/player/input/input_controller.h"
 
 namespace reef {
@@ -13,7 +14,7 @@ namespace reef {
 REGISTER(MainMenuContinueButton, MainMenuPlayButton, MainMenuButton, TarvonaQuitGameButton)
 
 Routine MainMenuContinueButton::CloseMenu() {
-    if (buttonActiveSound) buttonActiveSound->Play();
+    PlaySound(buttonActiveSound);
     mainMenuCanvasCanvas->SetEnabled(false);
     if (mainMenuCanvas) mainMenuCanvas->SetEnabled(false);
     while (buttonActiveSound && buttonActiveSound->isPlaying()) co_await NextFrame();
@@ -28,7 +29,7 @@ void MainMenuPlayButton::Started() {
 }
 
 void MainMenuPlayButton::OnButtonDown() {
-    if (audioSource) audioSource->Play();
+    PlaySound(audioSource);
     if (animator) animator->SetEnabled(true);
 }
 

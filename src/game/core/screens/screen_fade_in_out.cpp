@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -33,7 +34,7 @@ void ScreenFadeInOut::Update() {
 
 Routine ScreenFadeInOut::WaitingForAudioSource() {
     while (m_audioSource->time() < kSoundUnderWay) co_await NextFrame();
-    if (m_preloadCanvas) Destroy(m_preloadCanvas->gameObject());
+    DestroyObjectOf(m_preloadCanvas);
     StartRoutine(TriggerStartOfScene(0));
 }
 

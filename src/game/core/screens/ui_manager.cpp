@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/events/game_events.h"
 #include "game/core/inventory/inventory_screen.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/screens/main_menu.h"
@@ -21,10 +22,6 @@ void CaptureCursor(bool captured) {
     Display& display = Service<Display>();
     display.isCursorLocked = captured;
     display.isCursorVisible = !captured;
-}
-
-void DestroyObjectOf(Ref<Component> component) {
-    if (component) Destroy(component->gameObject());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/actors/spawners/generic_spawner.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/screens/ui_manager.h"
@@ -134,7 +135,7 @@ void GameManager::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*killer
 }
 
 void GameManager::ExitTo(int sceneIndex) {
-    if (uiManager) Destroy(uiManager->gameObject());
+    DestroyObjectOf(uiManager);
     GameEvents::eventLoadNextScene.Invoke(sceneIndex);
 }
 

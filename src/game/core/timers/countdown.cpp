@@ -22,9 +22,10 @@ void Countdown::CountFrame() {
 
 std::string Countdown::FormatRemaining(std::string_view timeFormat, std::string_view minutesPattern) const {
     const int milliseconds = std::max(0, RoundToInt(timer.secondsRemaining * 1000.0));
+    const int tenths = milliseconds % 1000 / 100;
     const int seconds = milliseconds / 1000;
     return Format(timeFormat, FormatNumber(seconds / 60 % 60, minutesPattern), FormatNumber(seconds % 60, "00"),
-                  FormatNumber(milliseconds % 1000 / 100));
+                  FormatNumber(tenths));
 }
 
 }  // namespace reef

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/text.h"
 #include "game/core/events/game_events.h"
-#include "game/online/accounts/screen_parts.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

@@ -4,11 +4,11 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/client/mail.h"
 #include "game/online/client/news.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_demo_user.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

@@ -3,8 +3,8 @@
 #include "engine/services/settings.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/client/user.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

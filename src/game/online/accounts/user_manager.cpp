@@ -11,12 +11,13 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/scenes/scene_loader.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/ui/dialogs/message_dialog_manager.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 namespace {

@@ -3,14 +3,15 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/input_field.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/online/accounts/forms/account_buttons.h"
 #include "game/online/accounts/forms/populate_account_info.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/ui/dialogs/message_dialog_manager.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 namespace {

@@ -4,13 +4,14 @@
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
+#include "game/online/accounts/leaderboard/leaderboard_entry.h"
 #include "game/online/accounts/leaderboard/leaderboard_fields.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
-#include "game/ui/widgets/leaderboard_entry.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 
@@ -33,12 +34,10 @@ void UserManager::ShowScores(const std::vector<Score>& scores) {
 }
 
 void UserManager::AddRow(const Score& score, int position) {
-    const Ref<GameObject> row = Instantiate(LeaderboardEntryStamp, {.parent = leaderboardEntryContainer->transform()});
-    row->transform().SetLocalScale(Vector3(1));
-    RectTransform::Of(*row).size.y =
+    LeaderboardEntry& entry = LeaderboardEntry::Add(LeaderboardEntryStamp, *leaderboardEntryContainer);
+    RectTransform::Of(entry).size.y =
         RectTransform::Of(*leaderboardEntryContainer).parent().height() / std::max(RowsToDisplay, 1);
 
-    const LeaderboardEntry& entry = *row->GetComponent<LeaderboardEntry>();
     const std::array medals{firstPlaceIcon, secondPlaceIcon, thirdPlaceIcon};
     const bool isHighlighted = position < topScoresToHighlight;
     entry.topMarker->SetEnabled(isHighlighted);
@@ -49,10 +48,7 @@ void UserManager::AddRow(const Score& score, int position) {
         entry.rankField->color = Color::white;
     }
 
-    ShowLiterally(entry.rankField, FormatNumber(score.rank, "N0"));
-    ShowLiterally(entry.nameField, score.user->userName);
-    ShowLiterally(entry.scoreField, FormatNumber(static_cast<double>(score.value()), "N0"));
-    row->SetActive(true);
+    entry.Show(score.rank, score.user->userName, static_cast<double>(score.value()));
 }
 
 void UserManager::OnEventLeaderboardLoaded() { SetShown(loadingText, false); }

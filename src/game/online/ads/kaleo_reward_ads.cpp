@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/online/ads/ads_initializer.h"
@@ -107,7 +108,7 @@ void KaleoRewardAds::MoveToNextTier() {
 void KaleoRewardAds::Celebrate(int reward) {
     flyText->text = "+" + std::to_string(reward);
     flyText->color.a = 1;
-    if (audioSource) audioSource->Play();
+    PlaySound(audioSource);
     startTime = Clock::realTime();
     adRewardGranted = true;
 }

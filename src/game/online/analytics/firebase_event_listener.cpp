@@ -1,10 +1,8 @@
 #include "game/online/analytics/firebase_event_listener.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/scene/world.h"
 #include "engine/services/preferences.h"
+#include "engine/services/text_file.h"
 #include "engine/services/web_client.h"
 #include "game/online/analytics/firebase_events.h"
 
@@ -25,11 +23,6 @@ void Record(const std::string& event, const std::string& parameter, Amount value
 
 /// For an event whose parameter has the same name.
 void Record(const std::string& event, Amount value) { Record(event, event, std::move(value)); }
-
-std::string TextOfFile(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 }  // namespace
 

@@ -9,8 +9,9 @@ namespace reef {
 void Achievement::SetPercentCompleted(double fraction) { progress = RoundToInt(static_cast<float>(fraction) * 100); }
 
 int Achievement::Compare(const Achievement& a, const Achievement& b) {
-    const auto order = std::pair(ParseLong(a.id), a.progress) <=> std::pair(ParseLong(b.id), b.progress);
-    return (order > 0) - (order < 0);
+    const std::pair first(ParseLong(a.id), a.progress);
+    const std::pair second(ParseLong(b.id), b.progress);
+    return first == second ? 0 : first < second ? -1 : 1;
 }
 
 void Achievement::ReportProgress(DoneCallback callback) const {

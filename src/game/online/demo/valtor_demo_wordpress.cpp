@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/text.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

@@ -7,7 +7,7 @@
 #include "engine/services/record_json.h"
 #include "engine/services/settings.h"
 #include "engine/services/url.h"
-#include "game/ui/widgets/shop_parts.h"
+#include "game/ui/shop/shop_parts.h"
 
 namespace reef {
 

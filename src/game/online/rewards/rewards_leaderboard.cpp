@@ -6,11 +6,12 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "game/online/accounts/screen_parts.h"
+#include "game/core/objects/optional_parts.h"
+#include "game/online/accounts/leaderboard/leaderboard_entry.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
 #include "game/online/rewards/reward_system_listener.h"
-#include "game/ui/widgets/leaderboard_entry.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 
@@ -76,16 +77,10 @@ void RewardsLeaderboard::ShowBoard() {
 }
 
 void RewardsLeaderboard::AddRow(const RewardsLeaderboardEntry& entry, int position) {
-    const Ref<GameObject> made = Instantiate(leaderboardEntryStamp, {.parent = leaderboardEntryContainer->transform()});
-    made->transform().SetLocalScale(Vector3(1));
-
-    const LeaderboardEntry& row = *made->GetComponent<LeaderboardEntry>();
+    LeaderboardEntry& row = LeaderboardEntry::Add(leaderboardEntryStamp, *leaderboardEntryContainer);
     row.topMarker->SetEnabled(position < topScoresToHighlight);
     if (position < topScoresToHighlight) Highlight(row, position);
-    ShowLiterally(row.rankField, FormatNumber(entry.rank, "N0"));
-    ShowLiterally(row.nameField, entry.name);
-    ShowLiterally(row.scoreField, FormatNumber(entry.value, "N0"));
-    made->SetActive(true);
+    row.Show(entry.rank, entry.name, entry.value);
 }
 
 void RewardsLeaderboard::Highlight(const LeaderboardEntry& row, int position) const {

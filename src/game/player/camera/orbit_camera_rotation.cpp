@@ -3,11 +3,10 @@
 #include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "game/player/camera/third_person_rpg_camera.h"
+#include "game/player/input/input_controller.h"
 
 namespace reef {
 namespace {
-
-bool IsHeld(Key key) { return Service<Input>().key(key).held(); }
 
 /// Whether one of the mouse buttons that are switched on is held.
 bool IsMouseHeld(bool left, bool middle, bool right) {
@@ -72,7 +71,8 @@ void ThirdPersonRPGCamera::RotateByPointer(Vector2 joystick) {
     }
     Turn({movement.x, -movement.y}, limitAngleY);
 
-    if (IsHeld(setOriginKey) || IsMouseHeld(setOriginLeft, setOriginMiddle, setOriginRight)) originRotation = angle;
+    if (InputController::GetKey(setOriginKey) || IsMouseHeld(setOriginLeft, setOriginMiddle, setOriginRight))
+        originRotation = angle;
     if (lockCursor && joystick == Vector2() && (mouseLook || IsMouseHeld(lockLeft, lockMiddle, lockRight))) {
         Service<Display>().isCursorLocked = true;
     }
@@ -121,10 +121,10 @@ Vector2 ThirdPersonRPGCamera::ReadTouchDrag(const Touch& touch) {
 
 /// Returns whether any of the keys is held, even if they cancel out.
 bool ThirdPersonRPGCamera::RotateByKeys() {
-    const bool left = IsHeld(keyRotateLeft);
-    const bool right = IsHeld(keyRotateRight);
-    const bool up = IsHeld(keyRotateUp);
-    const bool down = IsHeld(keyRotateDown);
+    const bool left = InputController::GetKey(keyRotateLeft);
+    const bool right = InputController::GetKey(keyRotateRight);
+    const bool up = InputController::GetKey(keyRotateUp);
+    const bool down = InputController::GetKey(keyRotateDown);
     if (!left && !right && !up && !down) return false;
     Turn(Vector2(left - right, up - down) * rotationKeySensitivity, true);
     return true;
@@ -138,7 +138,7 @@ void ThirdPersonRPGCamera::Turn(Vector2 change, bool limitPitch) {
 }
 
 void ThirdPersonRPGCamera::ReturnWhenIdle() {
-    if (IsHeld(setOriginKey)) originRotation = angle;
+    if (InputController::GetKey(setOriginKey)) originRotation = angle;
     if (returnToOrigin && IsReturnDue(returnToOriginOnKey, returnToOriginKeys)) angle = originRotation;
     if (target && stayBehindTarget && IsReturnDue(stayBehindTargetOnKey, stayBehindTargetKeys)) {
         angle.x = target->eulerAngles().y;
@@ -148,7 +148,7 @@ void ThirdPersonRPGCamera::ReturnWhenIdle() {
 
 bool ThirdPersonRPGCamera::IsReturnDue(bool needsKey, const std::vector<Key>& keys) {
     if (returnTimer < returnDelay) returnTimer += Clock::deltaTime();
-    return returnTimer >= returnDelay && (!needsKey || std::ranges::any_of(keys, IsHeld));
+    return returnTimer >= returnDelay && (!needsKey || std::ranges::any_of(keys, InputController::GetKey));
 }
 
 void ThirdPersonRPGCamera::TimeIdleSpin() {

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/sprite.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -54,7 +55,7 @@ void ThirdPersonRPGCamera::Update() {
 }
 
 void ThirdPersonRPGCamera::Destroyed() {
-    if (focalPoint_) Destroy(focalPoint_->gameObject());
+    DestroyObjectOf(focalPoint_);
     Destroy(edgeStrips);
     targetMats.RestoreAll();
     fadedMats.RestoreAll();
@@ -79,7 +80,7 @@ void ThirdPersonRPGCamera::MakeFocalPoint() {
     GameObject& focus = GameObject::Create("_CameraFocalPoint");
     focalPoint_ = focus.transform();
     if (audioListenerAtFocalPoint) {
-        if (const auto own = GetComponent<AudioListener>()) own->SetEnabled(false);
+        SetPartEnabled<AudioListener>(*this, false);
         focus.AddComponent<AudioListener>();
     }
     if (target) JumpToTarget();

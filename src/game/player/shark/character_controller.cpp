@@ -10,6 +10,7 @@
 #include "game/actors/damage/tarvo_damage_handler.h"
 #include "game/actors/movement/tarvo_animator.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/screens/ui_manager.h"
 #include "game/player/camera/third_person_rpg_camera.h"
@@ -229,7 +230,7 @@ void CharacterController::OnRespawn(int instanceID) {
 
 Routine CharacterController::ResetScene() {
     co_await Seconds(actor_->removeTime);
-    if (const Ref<UIManager> screens = FindComponent<UIManager>()) Destroy(screens->gameObject());
+    DestroyObjectOf(FindComponent<UIManager>());
     GameEvents::eventLoadNextScene.Invoke(SceneLoader::instance->mainMenuSceneIndex);
 }
 

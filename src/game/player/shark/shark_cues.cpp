@@ -51,9 +51,7 @@ void SharkCues::OnDamageDealt(const DamageInfo& hit) {
 void SharkCues::Give(const Cue& cue) {
     if (cue.effect) Instantiate(cue.effect, {.position = (cue.origin ? *cue.origin : transform()).position()});
     if (cue.shake > 0 && controller->playerCamera) controller->playerCamera->CameraShake(cue.shake, 0);
-    if (!cue.sounds) return;
-    const Ref<AudioSource> sound = cue.sounds->PlayRandomOneShot(gameObject(), GetComponent<AudioSource>());
-    if (sound) StartRoutine(cue.sounds->QueueOneShotRemoval(sound));
+    if (cue.sounds) cue.sounds->PlayAndRemove(*this, GetComponent<AudioSource>());
 }
 
 }  // namespace reef

@@ -10,6 +10,7 @@
 #include "game/actors/core/actor_events.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/player/input/input_controller.h"
 #include "game/player/targeting/collision_forwarder.h"
 #include "game/player/targeting/target_marker.h"
@@ -181,7 +182,7 @@ void AutoTarget::OnTriggerExit(Ref<Collider> other, Ref<Collider> /*own*/) {
     if (!actor || std::erase(targetsPool, actor) == 0 || actor != nearestTarget) return;
     nearestTarget = nullptr;
     // Until the next decision it would ride on past the camera, offering what can no longer be confirmed.
-    if (targetReticle) targetReticle->SetActive(false);
+    SetShown(targetReticle, false);
 }
 
 void AutoTarget::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*killer*/) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/sprite_renderer.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -18,7 +19,7 @@ void TargetMarker::TargetLock() {
     outerRenderer->color = innerRenderer->color;
     outerMarker->SetActive(true);
     innerMarker->SetActive(false);
-    if (const Ref<Animator> animator = outerMarker->GetComponent<Animator>()) animator->SetEnabled(true);
+    SetPartEnabled<Animator>(*outerMarker, true);
 }
 
 void TargetMarker::TargetUnlock() {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/player/world/camera_underwater.h"
 
 namespace reef {
@@ -10,7 +11,7 @@ namespace {
 
 void Switch(Camera& camera, bool on) {
     camera.SetEnabled(on);
-    if (const Ref<AudioListener> listener = camera.GetComponent<AudioListener>()) listener->SetEnabled(on);
+    SetPartEnabled<AudioListener>(camera, on);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/player/world/camera_choice.h"
 
 namespace reef {
@@ -69,7 +70,7 @@ void CameraUnderwater::Show(bool underwater) {
 
     aboveWaterMesh->SetEnabled(!underwater);
     belowWaterMesh->SetEnabled(underwater);
-    if (causticLight) causticLight->SetActive(underwater);
+    SetShown(causticLight, underwater);
 }
 
 }  // namespace reef

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/render/effects/particle_system.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 namespace {
@@ -41,7 +42,7 @@ void Foot_Splash::Splash(int& isSplashing, std::initializer_list<Ref<ParticleSys
     for (const Ref<ParticleSystem> particles : spray) {
         if (particles) particles->Play();
     }
-    if (sound) sound->Play();
+    PlaySound(sound);
 }
 
 }  // namespace reef

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 
 namespace reef {
@@ -15,8 +16,8 @@ void AddCredits::Started() { buttonText = GetComponentInChildren<Text>(); }
 
 void AddCredits::Update() {
     const bool hasCredits = playerManager && playerManager->currentCredits() > 0;
-    if (addMoneyText) addMoneyText->SetActive(!hasCredits);
-    if (selectGameText) selectGameText->SetActive(hasCredits);
+    SetShown(addMoneyText, !hasCredits);
+    SetShown(selectGameText, hasCredits);
     buttonText->text = Format(Localized("bet_addCredits"), static_cast<int>(denomination));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/toggle.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 
@@ -40,7 +41,7 @@ void BettingPlayButton::Started() {
 }
 
 void BettingPlayButton::OnButtonDown() {
-    if (const Ref<AudioSource> sound = GetComponent<AudioSource>()) sound->Play();
+    PlaySound(GetComponent<AudioSource>());
     GetComponent<BetWatcher>()->SetCasinoBet(betToggleGroup);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/bridge/reelium.h"
 
 namespace reef {
@@ -15,7 +16,7 @@ REGISTER(SlotsCamera)
 
 void SlotsCamera::Created() {
     const Ref<ReeliumWrapper> wrapper = ReeliumWrapper::instance;
-    if (slotsBackground) slotsBackground->SetActive(wrapper && wrapper->useMultiDisplay);
+    SetShown(slotsBackground, wrapper && wrapper->useMultiDisplay);
     if (renderTexture) GetComponent<Camera>()->targetTexture = renderTexture;
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "engine/base/random.h"
-#include "engine/scene/component.h"
+#include "game/actors/pickups/kill_rewards.h"
 
 namespace reef {
 
-class PlayerManager;
-class TarvoActor;
-
 /// Asks for extra spins when the actor of its object is killed.
-class SpinReward : public Component {
+class SpinReward : public KillReward {
 public:
-    /// Asks for them when the component is destroyed instead.
-    bool applyOnDestroy = false;
     RangedInt spinsRange{2, 3};
 
-    DESCRIBE(SpinReward, FIELDS(applyOnDestroy, spinsRange))
+    DESCRIBE(SpinReward, FIELDS(spinsRange))
 
 protected:
     SpinReward() = default;
@@ -23,12 +18,8 @@ protected:
     void RequestSpins() const;
 
 private:
-    void Created() override;
     void Destroyed() override;
-
-    void OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> killer);
-
-    Ref<PlayerManager> playerManager;
+    void Pay(PlayerInfo&) const override { RequestSpins(); }
 };
 
 /// A `SpinReward` under the first of its two names.

@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/sample/lang.h"
 
 namespace reef {
@@ -40,7 +41,7 @@ void DemoMenu::ToggleLanguage() {
 void DemoMenu::SwitchSlot(int index) {
     const DemoCanvas& chosen = list.at(index);
     if (chosen.canvas != current.canvas) {
-        if (current.canvas) current.canvas->gameObject().SetActive(false);
+        SetShown(current.canvas, false);
         current = chosen;
         current.canvas->gameObject().SetActive(true);
     }

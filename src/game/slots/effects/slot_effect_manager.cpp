@@ -48,7 +48,7 @@ Sequence SlotEffectManager::EffectTransition::Play(CustomSlot& slot, bool isOut,
     group->alpha = isOut ? 1 : fade;
     target->SetLocalScale(isOut ? kUnscaled : scale);
 
-    const Sequence sequence = Util::Sequence(slot, wait + duration);
+    Sequence sequence = Util::Sequence(slot, wait + duration);
     sequence.Insert(wait, TweenField(*group, &CanvasGroup::alpha, isOut ? fade : 1, duration).SetEase(fadeEase));
     sequence.Insert(wait, TweenScale(*target, isOut ? scale : kUnscaled, duration).SetEase(scaleEase));
     if (rotation != kUnturned) sequence.Insert(wait, Turn(*target, rotation, duration, rotationEase));
@@ -61,7 +61,7 @@ Sequence SlotEffectManager::IntroEffect::Play(CustomSlot& slot) {
     isPlayed = true;
 
     const std::vector<Ref<SymbolHolder>> holders = slot.GetVisibleHolders();
-    const Sequence sequence = MakeSequence(&slot);
+    Sequence sequence = MakeSequence(&slot);
     sequence.Join(slot.effects.IlluminateLines(duration + delay * static_cast<float>(holders.size()), kIntroBlinks));
     for (Ref<SymbolHolder> holder : holders) {
         Transform& cell = holder->transform();
@@ -80,7 +80,7 @@ void SlotEffectManager::LineSwitchEffect::Play(Line& line) const {
 }
 
 Sequence SlotEffectManager::LineHitEffect::Play(Line& line, float duration) const {
-    const Sequence sequence = MakeSequence(&line);
+    Sequence sequence = MakeSequence(&line);
     if (iconScale != kUnscaled) sequence.Join(Pulse(line.transform(), iconScale, duration / 2, iconScaleEase));
     sequence.Join(line.HighlightLineIcon(duration, iconColorEase));
     if (drawLine) sequence.Join(line.DrawPath(duration, pathColorEase));
@@ -88,7 +88,7 @@ Sequence SlotEffectManager::LineHitEffect::Play(Line& line, float duration) cons
 }
 
 Sequence SlotEffectManager::SymbolHitEffect::Play(SymbolHolder& holder, int orderInLine) const {
-    const Sequence sequence = MakeSequence(&holder);
+    Sequence sequence = MakeSequence(&holder);
     if (holder.slot().effects.changeParentOfHitSymbol) {
         sequence.OnStart([&holder] { holder.transform().SetParent(holder.slot().transform()); });
         sequence.OnComplete([&holder] { holder.reel->TakeBack(holder); });
@@ -112,7 +112,7 @@ const SlotEffectManager::SymbolHitEffect* SlotEffectManager::GetHitEffect(const 
 
 Sequence SlotEffectManager::IlluminateLines(float duration, int count) const {
     const Ref<LineManager> lines = slot->lineManager;
-    const Sequence sequence = Util::Sequence(*slot, duration, [lines] { lines->EffectSwitchAllLines(true, true); });
+    Sequence sequence = Util::Sequence(*slot, duration, [lines] { lines->EffectSwitchAllLines(true, true); });
     sequence.OnComplete([lines] { lines->EffectSwitchAllLines(std::nullopt, true); });
     const float eachWay = Ratio(duration, static_cast<float>(count * 2));
     for (Ref<Line> line : lines->lines) {

@@ -1,5 +1,7 @@
 #include "game/slots/machine/custom_slot.h"
 
+#include <algorithm>
+
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/rect_transform.h"
 #include "game/core/player_data/player_info.h"

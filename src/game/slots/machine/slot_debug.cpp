@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input/input.h"
+#include "game/player/input/input_controller.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/reels/symbol_holder.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr std::array kChainKeys{Key::F1, Key::F2, Key::F3, Key::F4, Key::F5};
 constexpr int kRoundsGiven = 3;
 
-bool WentDown(Key key) { return Service<Input>().key(key).wentDown(); }
-
 }  // namespace
 
 REGISTER(SlotDebug)
@@ -22,14 +21,14 @@ REGISTER(SlotDebug)
 void SlotDebug::OnUpdate() const {
     if (!useDebugKeys) return;
     for (int i = 0; i < std::ssize(kChainKeys); ++i) {
-        if (WentDown(kChainKeys[i])) DebugHitEffect(i + 1);
+        if (InputController::GetKeyDown(kChainKeys[i])) DebugHitEffect(i + 1);
     }
-    if (WentDown(Key::F6)) slot->AddEvent(slot->effects.IlluminateLines(2, 10));
-    if (WentDown(Key::F11)) {
+    if (InputController::GetKeyDown(Key::F6)) slot->AddEvent(slot->effects.IlluminateLines(2, 10));
+    if (InputController::GetKeyDown(Key::F11)) {
         slot->AddFreeSpin(kRoundsGiven);
         slot->SwitchMode();
     }
-    if (WentDown(Key::F12)) {
+    if (InputController::GetKeyDown(Key::F12)) {
         slot->AddBonus(kRoundsGiven);
         slot->SwitchMode();
     }

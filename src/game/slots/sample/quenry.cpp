@@ -6,6 +6,7 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/actors/damage/tarvo_damage_handler.h"
 #include "game/core/events/game_events.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/bridge/slot_play_processor.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/lines/line_manager.h"
@@ -39,7 +40,7 @@ void Quenry::Created() {
 }
 
 void Quenry::Initialize() {
-    if (mold) mold->SetActive(false);
+    SetShown(mold, false);
     if (slot->debug.skipIntro || !cg) return;
     cg->alpha = 0;
     TweenField(*cg, &CanvasGroup::alpha, 1, transitionTime / 2).SetDelay(transitionTime / 2);

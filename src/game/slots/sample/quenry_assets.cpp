@@ -9,10 +9,6 @@ namespace reef {
 
 REGISTER(QuenryAssets, QuenryAssets::Tweens)
 
-void PlaySound(Ref<AudioSource> sound) {
-    if (sound) sound->Play();
-}
-
 void ShowBanner(Ref<TweenSprite> banner) {
     if (banner) banner->Play();
 }

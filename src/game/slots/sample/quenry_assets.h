@@ -55,9 +55,8 @@ struct QuenryAssets {
                     particleFreeSpin, effectMoney, effectBalloon))
 };
 
-// Each of these does nothing for an empty reference.
+// Both do nothing for an empty reference.
 
-void PlaySound(Ref<AudioSource> sound);
 void ShowBanner(Ref<TweenSprite> banner);
 /// A `fontSize` of 0 is the banner's own.
 void ShowBanner(Ref<TweenSprite> banner, const std::string& text, int fontSize = 0);

@@ -1,5 +1,6 @@
 #include "game/slots/sample/quenry_bonus_game.h"
 
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/sample/quenry.h"

@@ -7,6 +7,7 @@
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/machine/util.h"
 #include "game/slots/sample/lang.h"

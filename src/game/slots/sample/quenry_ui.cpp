@@ -10,6 +10,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/machine/util.h"
@@ -19,6 +20,7 @@
 #include "game/slots/sample/quenry_popups.h"
 #include "game/slots/sample/quenry_shop.h"
 #include "game/slots/sample/quenry_symbol.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 namespace {
@@ -60,8 +62,8 @@ void QuenryUI::Initialize() {
     RefreshExp();
     slot->callbacks.onAddBalance.AddListener(this, &QuenryUI::OnAddBalance);
     lastBalance = slot->gameInfo.balance;
-    if (shop) shop->gameObject().SetActive(false);
-    if (quenry->bonusGame) quenry->bonusGame->gameObject().SetActive(false);
+    SetShown(shop, false);
+    SetShown(quenry->bonusGame, false);
 }
 
 void QuenryUI::Enabled() { PlaySound(assets().bgm); }
@@ -69,13 +71,13 @@ void QuenryUI::Enabled() { PlaySound(assets().bgm); }
 void QuenryUI::Update() {
     if (shownBalance == lastBalance) return;
     shownBalance = lastBalance;
-    Show(textMoney, FormatNumber(lastBalance, "N0"));
+    ShowText(textMoney, FormatNumber(lastBalance, "N0"));
 }
 
 void QuenryUI::RefreshExp() {
     const Quenry::QuenraSlotData& data = quenry->data;
-    Show(textLevel, std::to_string(data.lv));
-    Show(textExp, fmt::format("{} / {}", data.exp, data.expNext));
+    ShowText(textLevel, std::to_string(data.lv));
+    ShowText(textExp, fmt::format("{} / {}", data.exp, data.expNext));
     if (sliderExp) sliderExp->SetValue(Ratio(static_cast<float>(data.exp), static_cast<float>(data.expNext)));
 }
 

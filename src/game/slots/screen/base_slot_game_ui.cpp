@@ -2,20 +2,14 @@
 
 #include "engine/base/format.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/slots/lines/hit_info.h"
 #include "game/slots/lines/line_manager.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/symbols/symbol.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
-namespace {
-
-void ShowPanel(Ref<GameObject> panel, bool isShown) {
-    if (panel) panel->SetActive(isShown);
-}
-
-}  // namespace
-
 REGISTER(BaseSlotGameUI)
 
 void BaseSlotGameUI::Created() {
@@ -39,8 +33,8 @@ void BaseSlotGameUI::Initialize() {
     RefreshMoney();
     RefreshBet();
     RefreshRoundCost();
-    ShowPanel(goFreeSpin, false);
-    ShowPanel(goBonus, false);
+    SetShown(goFreeSpin, false);
+    SetShown(goBonus, false);
 }
 
 void BaseSlotGameUI::OnActivated() { ShowDebugText("onActivated"); }
@@ -88,34 +82,30 @@ void BaseSlotGameUI::OnLineSwitch(const LineInfo&) {
     RefreshRoundInfo();
 }
 
-void BaseSlotGameUI::Show(Ref<Text> label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 void BaseSlotGameUI::ShowDebugText(std::string_view detail) {
     if (debugText) debugText->text = fmt::format("Last Callback: {}", detail);
 }
 
-void BaseSlotGameUI::RefreshRoundCost() { Show(textRoundCost, std::to_string(slot->gameInfo.roundCost())); }
+void BaseSlotGameUI::RefreshRoundCost() { ShowText(textRoundCost, std::to_string(slot->gameInfo.roundCost())); }
 
-void BaseSlotGameUI::RefreshMoney() { Show(textMoney, FormatNumber(slot->gameInfo.balance, "N0")); }
+void BaseSlotGameUI::RefreshMoney() { ShowText(textMoney, FormatNumber(slot->gameInfo.balance, "N0")); }
 
-void BaseSlotGameUI::RefreshBet() { Show(textBet, std::to_string(slot->gameInfo.bet)); }
+void BaseSlotGameUI::RefreshBet() { ShowText(textBet, std::to_string(slot->gameInfo.bet)); }
 
 void BaseSlotGameUI::RefreshRoundInfo() {
-    Show(textRound, fmt::format("Round {}", slot->gameInfo.roundsCompleted + 1));
-    Show(textIncome, FormatNumber(slot->gameInfo.roundBalance, "N0"));
+    ShowText(textRound, fmt::format("Round {}", slot->gameInfo.roundsCompleted + 1));
+    ShowText(textIncome, FormatNumber(slot->gameInfo.roundBalance, "N0"));
     RefreshFreeSpin();
     RefreshBonus();
 }
 
-void BaseSlotGameUI::ToggleFreeSpin(bool enable) { ShowPanel(goFreeSpin, enable); }
+void BaseSlotGameUI::ToggleFreeSpin(bool enable) { SetShown(goFreeSpin, enable); }
 
-void BaseSlotGameUI::RefreshFreeSpin() { Show(textFreeSpin, std::to_string(slot->gameInfo.freeSpins)); }
+void BaseSlotGameUI::RefreshFreeSpin() { ShowText(textFreeSpin, std::to_string(slot->gameInfo.freeSpins)); }
 
-void BaseSlotGameUI::ToggleBonus(bool enable) { ShowPanel(goBonus, enable); }
+void BaseSlotGameUI::ToggleBonus(bool enable) { SetShown(goBonus, enable); }
 
-void BaseSlotGameUI::RefreshBonus() { Show(textBonus, std::to_string(slot->gameInfo.bonuses)); }
+void BaseSlotGameUI::RefreshBonus() { ShowText(textBonus, std::to_string(slot->gameInfo.bonuses)); }
 
 bool BaseSlotGameUI::SetBet(int index) {
     if (index < 0 || index >= std::ssize(betList)) return false;

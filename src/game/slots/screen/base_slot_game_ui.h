@@ -67,8 +67,6 @@ public:
 
 protected:
     void Created() override;
-
-    static void Show(Ref<Text> label, std::string text);
 };
 
 }  // namespace reef

@@ -4,6 +4,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
@@ -30,11 +31,11 @@ void MessageDialog::DisplayControls() {
     const bool isQuestion = DialogType == DialogTypes::Question;
     MessageControls->SetActive(!isQuestion);
     QuestionControls->SetActive(isQuestion);
-    if (DialogHintToggle) DialogHintToggle->gameObject().SetActive(!isQuestion && !hintKeyName.empty());
+    SetShown(DialogHintToggle, !isQuestion && !hintKeyName.empty());
 }
 
 void MessageDialog::Destroy(float delay) {
-    if (const auto canvas = GetComponent<Canvas>()) canvas->SetEnabled(false);
+    SetPartEnabled<Canvas>(*this, false);
     doDestruction = true;
     reef::Destroy(gameObject(), delay);
 }

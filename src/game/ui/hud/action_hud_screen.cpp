@@ -5,6 +5,7 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/inventory/player_inventory.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
@@ -28,13 +29,9 @@ void ActionHUDScreen::OnActorKilled(Ref<TarvoActor> victim, Ref<TarvoActor> /*ki
     if (victim->isPlayerCharacter && diedText) diedText->SetActive(true);
 }
 
-void ActionHUDScreen::OnPlayerRespawn(int /*instanceID*/) {
-    if (diedText) diedText->SetActive(false);
-}
+void ActionHUDScreen::OnPlayerRespawn(int /*instanceID*/) { SetShown(diedText, false); }
 
-void ActionHUDScreen::OnGameOver() {
-    if (const Ref<CanvasGroupTransition> fade = GetComponent<CanvasGroupTransition>()) fade->SetEnabled(true);
-}
+void ActionHUDScreen::OnGameOver() { SetPartEnabled<CanvasGroupTransition>(*this, true); }
 
 void ActionHUDScreen::Created() {
     playerManager = FindComponent<PlayerManager>();

@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "game/core/player_data/player_manager.h"
+#include "game/ui/widgets/face_camera.h"
 
 namespace reef {
 
@@ -26,9 +27,7 @@ void FigureMeter::FindCamera() {
     if (!camera) camera = Camera::Main();
 }
 
-void FigureMeter::TurnFromCamera() {
-    if (camera) transform().SetRotation(LookRotation(transform().position() - camera->transform().position()));
-}
+void FigureMeter::TurnFromCamera() { TurnAwayFrom(camera, transform()); }
 
 void FigureMeter::Show() {
     fading.Stop();

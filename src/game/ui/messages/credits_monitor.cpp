@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/account_screens.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/state/game_manager.h"
@@ -43,7 +44,7 @@ void CreditsMonitor::ShowGain(std::int64_t gain) const {
     if (!osmMachine || !gainsFlyTextPrefab) return;
     const auto popUp = Instantiate(gainsFlyTextPrefab, {.parent = osmMachine->targetCanvas->transform()});
     popUp->GetComponent<Text>()->text = Format("+{0:N0}", gain);
-    if (audioSource) audioSource->Play();
+    PlaySound(audioSource);
 }
 
 }  // namespace reef

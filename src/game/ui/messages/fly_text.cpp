@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/widgets/text.h"
+#include "game/ui/widgets/face_camera.h"
 
 namespace reef {
 namespace {
@@ -29,18 +30,14 @@ void FlyText::Created() {
     startTime = Clock::time();
     camera = Camera::Main();
     // It may be drawn once before it starts.
-    FaceCamera();
+    TurnAwayFrom(camera, transform());
 }
 
 void FlyText::Started() { StartRoutine(Fly()); }
 
-void FlyText::FaceCamera() {
-    if (camera) transform().SetRotation(LookRotation(transform().position() - camera->transform().position()));
-}
-
 Routine FlyText::Fly() {
     for (float t = 0; t < duration; t += Clock::deltaTime()) {
-        FaceCamera();
+        TurnAwayFrom(camera, transform());
         transform().Translate(kUp * speed * Clock::deltaTime(), Space::World);
         textMesh->color = colorOverTime.Evaluate(t / duration);
         co_await NextFrame();

@@ -29,7 +29,6 @@ private:
     void Created() override;
     void Started() override;
 
-    void FaceCamera();
     Routine Fly();
 };
 

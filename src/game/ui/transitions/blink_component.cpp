@@ -6,12 +6,12 @@ namespace reef {
 
 REGISTER(BlinkComponent)
 
-void BlinkComponent::Enable() {
+void BlinkComponent::Enable() {  // NOLINT(bugprone-virtual-near-miss)
     doBlink = true;
     StartBlinking();
 }
 
-void BlinkComponent::Disable() {
+void BlinkComponent::Disable() {  // NOLINT(bugprone-virtual-near-miss)
     doBlink = false;
     target->SetEnabled(true);
 }

@@ -17,9 +17,11 @@ public:
     /// Clearing it ends the blinking. After the start, only `Enable` begins it.
     bool doBlink = false;
 
+    // NOLINTBEGIN(bugprone-virtual-near-miss): operations for scene data, not the hooks of nearly the same names.
     /// Leaves a blinking that is under way as it is.
     void Enable();
     void Disable();
+    // NOLINTEND(bugprone-virtual-near-miss)
 
     DESCRIBE(BlinkComponent, FIELDS(parentCanvas, target, onTime, offTime, doBlink), OPERATIONS(Enable, Disable))
 

@@ -2,20 +2,22 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "game/core/objects/optional_parts.h"
 
 namespace reef {
 
 REGISTER(SelectedTabHighlight, SetActive, CanvasWatcher)
 
 void SelectedTabHighlight::Created() {
-    if (const auto button = GetComponent<Button>()) button->onClick.AddListener(this, &SelectedTabHighlight::OnTabClick);
+    if (const auto button = GetComponent<Button>())
+        button->onClick.AddListener(this, &SelectedTabHighlight::OnTabClick);
 }
 
 void SelectedTabHighlight::OnTabClick() {
     for (const Ref<GameObject>& tab : tabs) {
-        if (tab) tab->SetActive(false);
+        SetShown(tab, false);
     }
-    if (myTab) myTab->SetActive(true);
+    SetShown(myTab, true);
 }
 
 void SetActive::ActivateObject() {

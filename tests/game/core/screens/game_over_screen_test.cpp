@@ -1,3 +1,5 @@
+#include "game/core/screens/game_over_screen.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/widgets/text.h"
@@ -5,9 +7,9 @@
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
-#include "game/core/screens/game_over_screen.h"
 #include "game/core/screens/game_over_trigger.h"
 #include "game/core/screens/ui_manager.h"
+#include "support/player_record.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -19,9 +21,8 @@ protected:
 
     PlayerInfo& BeginRound() {
         Restart();
-        Build("[{name: Player, components: {PlayerManager: , PlayerInfo: }},"
-              " {template: templates/menus/screen_manager}]");
-        PlayerInfo& info = On<PlayerInfo>("Player");
+        PlayerInfo& info = AddPlayerRecord();
+        Build("[{template: templates/menus/screen_manager}]");
         info.credits = kCreditsBefore;
         return info;
     }
@@ -73,7 +74,8 @@ TEST_F(SummaryTest, RunsOnceAndEndsByResettingSavingAndLeaving) {
     PlayerInfo& info = BeginRound();
     info.actionEarnings = info.score = 100;
     std::vector<std::string> steps;
-    GameEvents::eventSavePlayerData.AddListener(&owner, [&] { steps.push_back(Format("save {0} {1}", info.credits, info.score)); });
+    GameEvents::eventSavePlayerData.AddListener(
+        &owner, [&] { steps.push_back(Format("save {0} {1}", info.credits, info.score)); });
     GameEvents::eventChangeGameState.AddListener(&owner, [&](GameState state) { steps.emplace_back(EnumName(state)); });
     GameEvents::eventLoadMainMenuScene.AddListener(&owner, [&] { steps.emplace_back("menu"); });
 
@@ -98,7 +100,8 @@ TEST_F(SummaryTest, SoundsThatOutliveItAreSilencedOnlyWhileItLasts) {
 }
 
 TEST_F(SummaryTest, TheTriggerEndsTheGameSomeTimeAfterThePlayersDeathOnly) {
-    Build("[{name: Trigger, components: {GameOverTrigger: {deathNoticeScreen: Notice}}}, {name: Notice, active: false}]");
+    Build(
+        "[{name: Trigger, components: {GameOverTrigger: {deathNoticeScreen: Notice}}}, {name: Notice, active: false}]");
     const EventCounter gameOvers(GameEvents::eventGameOver);
     for (const bool isPlayer : {false, true}) {
         TarvoActor& victim = GameObject::Create("Victim").AddComponent<TarvoActor>([&](TarvoActor& actor) {

@@ -6,11 +6,11 @@
 #include "game/core/player_data/persistant_values.h"
 #include "game/core/screens/main_menu.h"
 #include "game/online/accounts/forms/user_registration_validator.h"
+#include "game/online/accounts/leaderboard/leaderboard_entry.h"
 #include "game/online/accounts/leaderboard/leaderboard_fields.h"
 #include "game/online/accounts/social_manager.h"
 #include "game/online/client/valtor_platform.h"
 #include "game/ui/dialogs/dialog_buttons.h"
-#include "game/ui/widgets/leaderboard_entry.h"
 
 namespace reef {
 namespace {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "backend/local_server.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/settings.h"
 #include "engine/widgets/input_field.h"
@@ -12,6 +11,7 @@
 #include "game/online/accounts/user_manager.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/ui/dialogs/message_dialog.h"
+#include "support/local_backend.h"
 #include "support/widget_test.h"
 
 namespace reef {
@@ -27,10 +27,9 @@ protected:
     void Launch(const std::string& url = {}, std::string_view scene = "SignIn") {
         Restart({.dataFolder = folder.path()});
         server.emplace(backend::ServerOptions{.dataFolder = folder.path()});
-        Settings& settings = Service<Settings>();
-        settings.backend.urlRootProduction = settings.backend.urlRootStage = url.empty() ? server->url() : url;
-        settings.backend.secretKey = server->secretKey();
-        settings.rewards.production_endpoint = settings.rewards.staging_endpoint = server->url();
+        UseBackend(*server);
+        Settings::Backend& settings = Service<Settings>().backend;
+        if (!url.empty()) settings.urlRootProduction = settings.urlRootStage = url;
         ProvideDataFile("scenes/main_menu",
                         "objects: [{template: templates/services/scene_services},"
                         " {template: templates/accounts/leaderboard}]");

@@ -1,10 +1,9 @@
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "account_test.h"
 #include "engine/base/format.h"
 #include "engine/services/preferences.h"
+#include "engine/services/text_file.h"
 #include "engine/services/web_client.h"
 #include "game/core/events/game_events.h"
 #include "game/online/analytics/firebase_events.h"
@@ -18,24 +17,20 @@ using testing::HasSubstr;
 
 class SignInTest : public AccountTest {
 protected:
-    static std::string Contents(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
     void ExpectPasswordInNoFile() {
         Restart();
         server.reset();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
             if (entry.is_regular_file()) {
-                EXPECT_EQ(Contents(entry.path()).find(kPassword), std::string::npos) << entry.path();
+                EXPECT_EQ(TextOfFile(entry.path()).find(kPassword), std::string::npos) << entry.path();
             }
         }
     }
 
     std::string ResetCode() {
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            if (entry.path().filename().string().starts_with("reset-code-")) return Split(Contents(entry.path()), '\n')[0];
+            if (entry.path().filename().string().starts_with("reset-code-"))
+                return Split(TextOfFile(entry.path()), '\n')[0];
         }
         return "";
     }

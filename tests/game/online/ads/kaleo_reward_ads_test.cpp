@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "game/core/player_data/player_info.h"
 #include "game/ui/dialogs/message_dialog.h"
+#include "support/player_record.h"
 #include "support/widget_test.h"
 
 namespace reef {
@@ -15,8 +16,8 @@ namespace {
 class VideoOfferTest : public WidgetTest {
 protected:
     void Open() {
+        AddPlayerRecord();
         Build(R"(
-- {name: Player, components: {PlayerManager: , PlayerInfo: }}
 - template: templates/services/dialog_service
 - template: templates/rewards/video_offer)");
         Step(2);

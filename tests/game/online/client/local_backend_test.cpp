@@ -1,4 +1,5 @@
-#include "backend/local_server.h"
+#include "support/local_backend.h"
+
 #include "engine/services/settings.h"
 #include "game/online/client/mail.h"
 #include "game/online/client/news.h"
@@ -17,8 +18,7 @@ protected:
         Restart();
         server.reset();
         server.emplace(backend::ServerOptions{.dataFolder = folder.path()});
-        Service<Settings>().backend.urlRootProduction = server->url();
-        Service<Settings>().backend.secretKey = server->secretKey();
+        UseBackend(*server);
         Make<ValtorManager>();
         ASSERT_TRUE(RunUntil(ValtorManager::isInitialized));
     }

@@ -5,7 +5,7 @@
 #include "engine/services/web_client.h"
 #include "game/online/payments/order_checker.h"
 #include "game/online/payments/payment_requests.h"
-#include "game/ui/widgets/shop_parts.h"
+#include "game/ui/shop/shop_parts.h"
 #include "support/http_peer.h"
 #include "support/world_test.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/browser.h"
 #include "game/core/player_data/player_info.h"
+#include "support/player_record.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -20,8 +21,7 @@ protected:
         return prompter;
     }
 
-    PlayerInfo& player =
-        *Build("- {name: Player, components: {PlayerManager: , PlayerInfo: }}").GetComponent<PlayerInfo>();
+    PlayerInfo& player = AddPlayerRecord();
 };
 
 TEST_F(RatingTest, IsDueByRoundsAndByDays) {

@@ -5,9 +5,9 @@
 #include "game/core/player_data/player_info.h"
 #include "game/core/player_data/player_manager.h"
 #include "game/core/screens/ui_manager.h"
+#include "game/online/accounts/leaderboard/leaderboard_entry.h"
 #include "game/online/rewards/rewards_leaderboard.h"
 #include "game/online/rewards/rewards_onboarding.h"
-#include "game/ui/widgets/leaderboard_entry.h"
 
 namespace reef {
 namespace {

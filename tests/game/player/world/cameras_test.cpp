@@ -8,6 +8,7 @@
 #include "game/core/player_data/player_info.h"
 #include "game/player/world/camera_choice.h"
 #include "game/player/world/camera_underwater.h"
+#include "support/player_record.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -54,7 +55,7 @@ TEST_F(WorldCamerasTest, TheLookChangesInTheFrameOfADiveAndBackOnSurfacingOrLeav
 }
 
 TEST_F(WorldCamerasTest, TheViewDistanceIsAPercentageOfTheCamerasOwn) {
-    Build("[{name: Player, components: {PlayerManager: , PlayerInfo: }}]");
+    AddPlayerRecord();
     const Camera& camera = AddCamera("CameraViewDistance: {fogBuffer: 20}");
     On<PlayerInfo>("Player").viewDistance = 50;
     Step(3);
@@ -91,7 +92,9 @@ TEST_F(WorldCamerasTest, TheKeySwitchesCamerasAndTakesTheUnderwaterLookAway) {
 }
 
 TEST_F(WorldCamerasTest, ARandomChoiceLeavesExactlyOneCameraWithItsListener) {
-    Build("[{name: A, components: &c {Camera: , AudioListener: }}, {name: B, components: *c}, {name: C, components: *c}]");
+    Build(
+        "[{name: A, components: &c {Camera: , AudioListener: }}, {name: B, components: *c}, {name: C, components: "
+        "*c}]");
     std::multiset<std::string> chosen;
     for (std::size_t round = 1; round <= 60; ++round) {
         GameObject::Create("Choice").AddComponent<RandomCamera>(

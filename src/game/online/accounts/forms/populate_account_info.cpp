@@ -4,9 +4,9 @@
 #include "engine/widgets/input_field.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
-#include "game/online/accounts/screen_parts.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/client/valtor_manager.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

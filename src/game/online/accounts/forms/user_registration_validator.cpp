@@ -10,7 +10,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
-#include "game/online/accounts/screen_parts.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
-#include "game/online/accounts/screen_parts.h"
+#include "game/core/objects/optional_parts.h"
+#include "game/online/accounts/leaderboard/leaderboard_entry.h"
 #include "game/online/accounts/user_manager.h"
-#include "game/ui/widgets/leaderboard_entry.h"
 
 namespace reef {
 

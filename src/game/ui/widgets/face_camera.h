@@ -6,7 +6,10 @@ namespace reef {
 
 class Camera;
 
-/// Turns a billboard to look the way that the camera sees it, so that text on it reads correctly.
+/// Turns a billboard to look the way that the camera, if there is one, sees it, so that text on it reads correctly.
+void TurnAwayFrom(Ref<Camera> camera, Transform& billboard);
+
+/// Keeps a billboard turned so.
 class FaceCamera : public Component {
 public:
     bool useAutoFacing = true;

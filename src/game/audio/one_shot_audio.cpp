@@ -1,4 +1,4 @@
-#include "game/core/behaviours/one_shot_audio.h"
+#include "game/audio/one_shot_audio.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -7,7 +7,7 @@
 namespace reef {
 namespace {
 
-constexpr float kEndMargin = 0.01f;
+constexpr float kFinishMargin = 0.01f;
 
 }  // namespace
 
@@ -18,13 +18,12 @@ void OneShotAudio::Created() {
 }
 
 void OneShotAudio::Enabled() {
-    const Ref<AudioSource> oneShot = audioClipPlaylist->PlayRandomOneShot(gameObject(), audioSource);
-    StartRoutine(audioClipPlaylist->QueueOneShotRemoval(oneShot));
+    audioClipPlaylist->PlayAndRemove(*this, audioSource);
     if (destroyOnFinish) StartRoutine(DestroyWhenFinished());
 }
 
 Routine OneShotAudio::DestroyWhenFinished() {
-    while (!audioSource->clip || audioSource->time() < audioSource->clip->length - kEndMargin) co_await NextFrame();
+    while (!audioSource->clip || audioSource->time() < audioSource->clip->length - kFinishMargin) co_await NextFrame();
     co_await NextFrame();
     Destroy(gameObject());
 }

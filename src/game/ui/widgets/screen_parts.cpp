@@ -1,9 +1,13 @@
-#include "game/online/accounts/screen_parts.h"
+#include "game/ui/widgets/screen_parts.h"
 
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 
 namespace reef {
+
+void ShowText(Ref<Text> label, std::string text) {
+    if (label) label->text = std::move(text);
+}
 
 void ShowLiterally(Ref<Text> label, std::string text) {
     if (!label) return;
@@ -16,12 +20,6 @@ std::string TextOf(Ref<InputField> input) { return input ? input->text : ""; }
 void Fill(Ref<InputField> input, std::string text) {
     if (input) input->SetText(std::move(text));
 }
-
-void SetShown(Ref<SceneEntity> part, bool isShown) {
-    if (part) part->gameObject().SetActive(isShown);
-}
-
-bool IsShown(Ref<SceneEntity> part) { return part && part->gameObject().activeSelf(); }
 
 void DestroyRows(const GameObject& container) {
     for (const Transform* row : container.transform().children()) {

@@ -1,4 +1,4 @@
-#include "game/core/utilities/resource_manager.h"
+#include "game/core/data/resource_manager.h"
 
 #include "engine/scene/data_files.h"
 

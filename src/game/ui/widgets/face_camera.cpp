@@ -1,4 +1,4 @@
-#include "game/ui/transitions/face_camera.h"
+#include "game/ui/widgets/face_camera.h"
 
 #include "engine/render/camera.h"
 
@@ -6,9 +6,13 @@ namespace reef {
 
 REGISTER(FaceCamera)
 
+void TurnAwayFrom(Ref<Camera> camera, Transform& billboard) {
+    if (camera) billboard.SetRotation(LookRotation(billboard.position() - camera->transform().position()));
+}
+
 void FaceCamera::LookAtCamera() {
     if (!mainCamera) return;
-    transform().SetRotation(LookRotation(transform().position() - mainCamera->transform().position()));
+    TurnAwayFrom(mainCamera, transform());
     Vector3 angles = transform().localEulerAngles();
     if (lockXRotation) angles.x = 0;
     if (lockZRotation) angles.z = 0;

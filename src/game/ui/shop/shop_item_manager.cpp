@@ -1,4 +1,4 @@
-#include "game/ui/widgets/shop_item_manager.h"
+#include "game/ui/shop/shop_item_manager.h"
 
 namespace reef {
 

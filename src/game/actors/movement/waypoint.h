@@ -13,4 +13,10 @@ private:
     void Started() override;
 };
 
+/// A `Waypoint` for creatures to go to.
+class TarvoActorWaypoint : public Waypoint {
+public:
+    DESCRIBE(TarvoActorWaypoint)
+};
+
 }  // namespace reef

@@ -1,4 +1,4 @@
-#include "game/core/utilities/extension_methods.h"
+#include "game/core/objects/extension_methods.h"
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/shop_parts.h"
+#include "game/ui/shop/shop_parts.h"
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

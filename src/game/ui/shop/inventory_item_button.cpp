@@ -1,4 +1,4 @@
-#include "game/ui/widgets/inventory_item_button.h"
+#include "game/ui/shop/inventory_item_button.h"
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic_effects.h"

@@ -1,4 +1,4 @@
-#include "game/core/utilities/crypto.h"
+#include "game/core/data/crypto.h"
 
 #include "engine/scene/service.h"
 #include "engine/services/cipher.h"

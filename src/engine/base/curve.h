@@ -19,7 +19,6 @@ struct Curve {
     bool smooth = false;
 
     static Curve Linear(float from, float to) { return {{{0, from}, {1, to}}}; }
-    static Curve EaseInOut(float from, float to) { return {{{0, from}, {1, to}}, true}; }
 
     /// 0 without keys.
     float Evaluate(float time) const;

@@ -29,7 +29,6 @@ struct DateTime {
     DateTime date() const;
 
     DateTime AddSeconds(double seconds) const;
-    DateTime AddDays(double days) const { return AddSeconds(days * kSecondsPerDay); }
     double SecondsSince(DateTime earlier) const;
     double DaysSince(DateTime earlier) const { return SecondsSince(earlier) / kSecondsPerDay; }
 

@@ -18,7 +18,6 @@ struct Outlets {
     std::recursive_mutex mutex;
     std::vector<Log::Observer*> observers;
     spdlog::sinks::stderr_sink_st terminal;
-    Log::Level terminalLevel = Log::Level::Warning;
     std::unique_ptr<spdlog::sinks::rotating_file_sink_st> file;
 
     Outlets() { terminal.set_pattern("%l: %v"); }
@@ -46,7 +45,7 @@ void Log::Write(Level level, std::string_view line) {
     Outlets& outlets = TheOutlets();
     const std::scoped_lock lock(outlets.mutex);
     for (Observer* observer : outlets.observers) observer->hear(level, line);
-    if (outlets.observers.empty() && level >= outlets.terminalLevel) WriteTo(outlets.terminal, level, line);
+    if (outlets.observers.empty() && level >= Level::Warning) WriteTo(outlets.terminal, level, line);
     if (outlets.file) WriteTo(*outlets.file, level, line);
 }
 
@@ -65,11 +64,6 @@ void Log::SetFile(const std::string& path) {
     } catch (const spdlog::spdlog_ex& failure) {
         Warning("There will be no log file: {}", failure.what());
     }
-}
-
-void Log::SetTerminalLevel(Level level) {
-    const std::scoped_lock lock(TheOutlets().mutex);
-    TheOutlets().terminalLevel = level;
 }
 
 Log::Observer::Observer(std::function<void(Level, std::string_view)> hear) : hear(std::move(hear)) {

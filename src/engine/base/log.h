@@ -30,8 +30,6 @@ public:
 
     /// Also writes to this file, which is kept to a bounded size; an empty path stops that.
     static void SetFile(const std::string& path);
-    /// The least level that reaches the terminal. `Warning` to begin with.
-    static void SetTerminalLevel(Level level);
 
     /// Hears every line for as long as it lives, in place of the terminal.
     class Observer {

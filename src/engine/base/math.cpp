@@ -40,8 +40,6 @@ int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 int SaturatingAdd(int a, int b) { return ToInt(static_cast<double>(a) + b); }
 int SaturatingMultiply(int a, int b) { return ToInt(static_cast<double>(a) * b); }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({1.0f, std::abs(a), std::abs(b)}); }
-
 float Repeat(float value, float length) {
     if (length <= 0) return 0;
     const float wrapped = value - std::floor(value / length) * length;
@@ -80,8 +78,6 @@ float Angle(Vector3 a, Vector3 b) {
     if (a == Vector3(0) || b == Vector3(0)) return 0;
     return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kRadiansToDegrees;
 }
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 

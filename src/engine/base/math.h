@@ -48,7 +48,6 @@ int RoundToInt(double value);
 int SaturatingAdd(int a, int b);
 int SaturatingMultiply(int a, int b);
 
-bool Approximately(float a, float b);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 /// Runs from 0 to `length` and back.
@@ -85,7 +84,6 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 /// 0 to 180; 0 when either has no direction.
 float Angle(Vector3 a, Vector3 b);
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 /// Turns the direction and blends the length.
 Vector3 Slerp(Vector3 a, Vector3 b, float t);
 Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);

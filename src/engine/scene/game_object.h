@@ -53,9 +53,11 @@ public:
     /// Calls `action` for each component that implements `Listener`, enabled or not, guarded as a hook is.
     template <class Listener, class Action>
     void Notify(Action action) const {
-        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        for (std::size_t i = 0; i < components_.size() && activeInHierarchy_;) {
             Component& component = *components_[i];
             if (auto* listener = dynamic_cast<Listener*>(&component)) Guarded(component, [&] { action(*listener); });
+            // When a listener has destroyed itself, the next has moved up into its place.
+            if (i < components_.size() && components_[i].get() == &component) ++i;
         }
     }
 

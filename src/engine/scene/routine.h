@@ -17,7 +17,7 @@ public:
 
 /// What a routine waits for. Every wait lasts at least until the next frame, but for `EndOfFrame`.
 struct Wait {
-    enum class For { Time, RealTime, EndOfFrame, PhysicsStep, Operation };
+    enum class For { Time, RealTime, EndOfFrame, Operation };
 
     For what;
     float seconds = 0;
@@ -25,7 +25,6 @@ struct Wait {
 
 constexpr Wait NextFrame() { return {Wait::For::RealTime}; }
 constexpr Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
-constexpr Wait NextPhysicsStep() { return {Wait::For::PhysicsStep}; }
 /// Of scaled time, which stands still while the game is paused.
 constexpr Wait Seconds(float seconds) { return {Wait::For::Time, seconds}; }
 constexpr Wait RealSeconds(float seconds) { return {Wait::For::RealTime, seconds}; }

@@ -96,9 +96,9 @@ void Scheduler::ResumeDueRoutines() {
     });
 }
 
-void Scheduler::ResumeRoutinesAt(Wait::For point) {
-    ForEachLive(routines, [point](RunningTask& task) {
-        if (task.waitsFor == point) Resume(task);
+void Scheduler::ResumeAtEndOfFrame() {
+    ForEachLive(routines, [](RunningTask& task) {
+        if (task.waitsFor == Wait::For::EndOfFrame) Resume(task);
     });
 }
 

@@ -40,8 +40,7 @@ public:
 
     void MakeDueCalls();
     void ResumeDueRoutines();
-    /// For the waits that name a point of the frame.
-    void ResumeRoutinesAt(Wait::For point);
+    void ResumeAtEndOfFrame();
     /// Frees the tasks that have ended. It must come before their owners are freed.
     void Sweep();
 

@@ -50,12 +50,6 @@ void Transform::Rotate(Vector3 degrees, Space space) {
     }
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (position() - point));
-    SetRotation(turn * rotation());
-}
-
 void Transform::LookAt(Vector3 point, Vector3 up) {
     const Vector3 direction = Normalized(point - position());
     if (direction != Vector3(0)) SetRotation(LookRotation(direction, up));

@@ -40,7 +40,6 @@ public:
 
     void Translate(Vector3 offset, Space space = Space::Self);
     void Rotate(Vector3 degrees, Space space = Space::Self);
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Does nothing for a point at its own position.
     void LookAt(Vector3 point, Vector3 up = kUp);
 

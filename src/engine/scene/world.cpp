@@ -105,7 +105,7 @@ void World::Step(float seconds) {
     stage.Run(Hook::LateUpdate);
 
     for (const Phase phase : {Phase::Effects, Phase::Audio, Phase::Layout, Phase::Drawing}) Run(phase);
-    scheduler.ResumeRoutinesAt(Wait::For::EndOfFrame);
+    scheduler.ResumeAtEndOfFrame();
     EndFrame();
 }
 
@@ -134,7 +134,6 @@ void World::RunPhysicsSteps() {
         clock.physicsBacklog -= Clock::kPhysicsStep;
         Service<Stage>().Run(Hook::PhysicsStep);
         Run(Phase::Physics);
-        Service<Scheduler>().ResumeRoutinesAt(Wait::For::PhysicsStep);
     }
     clock.deltaTime = frameTime;
 }

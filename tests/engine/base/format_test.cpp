@@ -45,7 +45,7 @@ TEST(DateTimeTest, WritesAndReadsDates) {
     const DateTime time = DateTime::Of(2024, 3, 7, 18, 5, 9);
     EXPECT_EQ(time.ToString(), "2024-03-07 18:05:09");
     EXPECT_EQ(time.ToString("d MMMM yyyy"), "7 March 2024");
-    EXPECT_EQ(time.AddDays(-7).ToString("d MMM yyyy"), "29 Feb 2024");
+    EXPECT_EQ(time.AddSeconds(-7 * DateTime::kSecondsPerDay).ToString("d MMM yyyy"), "29 Feb 2024");
     EXPECT_EQ(DateTime::Of(1970, 1, 1).ticks, 621'355'968'000'000'000);
     EXPECT_EQ(DateTime::Parse(time.ToString()), time);
     EXPECT_EQ(DateTime::Parse("2024-3-7"), time.date());

@@ -246,6 +246,15 @@ TEST_F(LifeCycleTest, WhatAHookMovesIntoADyingTreeEndsWithItAndWhatIsMovedOutLiv
     EXPECT_THAT(Journal::Take(), HasSubstr("C.Disabled C.Destroyed"));
 }
 
+TEST_F(LifeCycleTest, AListenerThatDestroysItselfDoesNotCostTheNextItsNotice) {
+    int heard = 0;
+    Build("[{name: A, components: {Probe: , Probe#2: , Probe#3: }}]").Notify<Probe>([&](Probe& probe) {
+        ++heard;
+        DestroyNow(probe);
+    });
+    EXPECT_EQ(heard, 3);
+}
+
 Routine FetchAndNote(std::string url) {
     const auto reply = Service<WebClient>().Send(WebRequest::Get(url));
     co_await reply;

@@ -1,13 +1,12 @@
 #include "stress/trial.h"
 
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/base/format.h"
 #include "engine/base/scratch_folder.h"
@@ -63,9 +62,12 @@ std::vector<int> Seeds(int usualCount) {
     return seeds;
 }
 
-void ExpectToSurvive(const std::string& description, int seed, const std::function<void(const PlaytestOptions&)>& trial) {
+void ExpectToSurvive(const std::string& description, int seed,
+                     const std::function<void(const PlaytestOptions&)>& trial) {
+    if (IsLongForm()) std::cout << "Trying seed " << seed << std::endl;
     const ScratchFolder folder;
-    EXPECT_EXIT(RunAndExit([&] { trial(TrialOptions(folder.path(), seed)); }), testing::ExitedWithCode(EXIT_SUCCESS), "")
+    EXPECT_EXIT(RunAndExit([&] { trial(TrialOptions(folder.path(), seed)); }), testing::ExitedWithCode(EXIT_SUCCESS),
+                "")
         << "Seed " << seed << ": " << description;
 }
 

@@ -61,6 +61,11 @@ float AudioMixerGroup::gain() const {
 }
 
 void AudioMixerGroup::Loaded() {
+    for (AssetRef<AudioMixerGroup> above = parent; above; above = above->parent) {
+        if (&*above != this) continue;
+        parent = {};
+        throw std::invalid_argument("the group leads into itself");
+    }
     for (const std::string& parameter : parameters) {
         if (!mixer->GetFloat(parameter)) throw std::invalid_argument("the mixer does not expose " + parameter);
     }

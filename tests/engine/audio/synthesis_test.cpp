@@ -51,7 +51,8 @@ TEST_F(SynthesisTest, EveryWaveSoundsItsNoteAtItsTime) {
 }
 
 TEST_F(SynthesisTest, SweepsDecaysFiltersAndEchoesShapeTheSound) {
-    EXPECT_NEAR(Render("layers: [{frequency: 400, length: 1, sweep: 12, sweepTime: 0.2}]", 0.3f, 0.8f).frequency(), 800, 4);
+    EXPECT_NEAR(Render("layers: [{frequency: 400, length: 1, sweep: 12, sweepTime: 0.2}]", 0.3f, 0.8f).frequency(), 800,
+                4);
     EXPECT_NEAR(Render("layers: [{length: 1, decay: 0.2}]", 0.2f, 0.3f).peak(), 1 / std::numbers::e, 0.02);
 
     const auto filtered = [](const std::string& filter, int frequency) {
@@ -69,9 +70,20 @@ TEST_F(SynthesisTest, SweepsDecaysFiltersAndEchoesShapeTheSound) {
     EXPECT_NEAR(Render(echoing, 0.4f, 0.5f).peak(), 0.5, 0.05);
 }
 
-TEST_F(SynthesisTest, FaultyNotesAreReportedWhenTheClipIsLoaded) {
-    ProvideDataFile("sounds/faulty", "Tune: {type: AudioClip, layers: [{notes: C4 X9}]}");
-    EXPECT_THAT([] { LoadAsset<AudioClip>("sounds/faulty#Tune"); }, testing::ThrowsMessage<DataError>(HasSubstr("X9")));
+TEST_F(SynthesisTest, FaultyRecipesAreReportedWhenTheClipIsLoaded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"layers: [{notes: C4 X9}]", "X9"},
+        {"layers: [{notes: ( C4 )x2000000000}]", "too long"},
+        {"layers: [{repeat: 2000000000}]", "too often"},
+        {"output: '#Ring'", "leads into itself"},
+    };
+    for (const auto& [fields, problem] : cases) {
+        ProvideDataFile("sounds/faulty", fmt::format("Tune: {{type: AudioClip, {}}}\n"
+                                                     "Ring: {{type: AudioMixerGroup, parent: {{parent: '#Ring'}}}}",
+                                                     fields));
+        EXPECT_THAT([] { LoadAsset<AudioClip>("sounds/faulty#Tune"); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(problem)));
+    }
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ Color TexelAt(const GlyphBitmap& bitmap, glm::ivec2 at) {
 
 /// The texels within `reach` of a point, weighted by their nearness.
 Color Filter(const GlyphBitmap& bitmap, Vector2 center, float reach) {
+    const Vector2 size(bitmap.width, bitmap.height);
+    const bool isInReach = Distance(center, size / 2.0f) < Length(size) + reach;
+    if (!isInReach) return Color::clear;
+
     Color sum = Color::clear;
     float weights = 0;
     const glm::ivec2 first = glm::ceil(center - reach);
@@ -105,8 +109,9 @@ Color Filter(const GlyphBitmap& bitmap, Vector2 center, float reach) {
 void PaintEmoji(Sheet& sheet, const SpriteLayer& layer, const Rect& rect) {
     const GlyphBitmap bitmap = Service<Fonts>().EmojiBitmap(layer.emoji);
     if (bitmap.pixels.empty()) return;
+    constexpr float kWidestReach = 32;
     const Vector2 texelsPerUnit = Vector2(bitmap.width, bitmap.height) / rect.size();
-    const float reach = std::max(1.0f, texelsPerUnit.x * sheet.pixelSize());
+    const float reach = std::min(kWidestReach, std::max(1.0f, texelsPerUnit.x * sheet.pixelSize()));
     sheet.Cover(rect, [&](Vector2 point) {
         const Vector2 texel = Vector2(point.x - rect.x, rect.max().y - point.y) * texelsPerUnit - 0.5f;
         return Filter(bitmap, texel, reach) * FillAt(layer, rect, point);

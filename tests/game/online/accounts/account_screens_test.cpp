@@ -133,7 +133,7 @@ TEST_F(AccountScreensTest, TheDeveloperPanelsWorkTheBackEnd) {
     SocialManager& panels = AddSocialManager();
     using P = SocialPanels;
     const struct {
-        void (P::*action)();
+        std::function<void(P&)> action;
         const char *first, *second, *list, *result;
     } steps[] = {
         {&P::NewsLoad, "", "", " - ", ""},
@@ -150,7 +150,7 @@ TEST_F(AccountScreensTest, TheDeveloperPanelsWorkTheBackEnd) {
     for (const auto& step : steps) {
         Enter("First", step.first);
         Enter("Second", step.second);
-        (panels.*step.action)();
+        step.action(panels);
         Settle();
         EXPECT_THAT(panels.textNews->text, HasSubstr(step.list));
         EXPECT_EQ(panels.mailError->text, step.result);

@@ -1,10 +1,9 @@
-#include <sys/mman.h>
-
 #include <csignal>
 #include <ctime>
 #include <iostream>
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include "engine/base/scratch_folder.h"
 #include "engine/services/preferences.h"
@@ -54,7 +53,8 @@ void SaveOnce(playtest::Runner& runner, Ledger& ledger) {
     runner.Play(fmt::format(R"(
         set PlayerInfo.credits {}
         call PlayerInfo.SavePlayerData
-        until PlayerInfo.lastSaveSuccess == 1)", amount));
+        until PlayerInfo.lastSaveSuccess == 1)",
+                            amount));
     ledger.acknowledged = amount;
 }
 
@@ -88,7 +88,8 @@ protected:
     }
 
     ScratchFolder folder;
-    Ledger& ledger = *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
+    Ledger& ledger =
+        *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
 };
 
 TEST_F(KillingDeathTest, TheGameStartsAgainWithItsLastAcknowledgedSave) {

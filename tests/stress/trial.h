@@ -17,7 +17,8 @@ bool IsLongForm();
 /// Runs `trial` in a process of its own, with a fresh data folder. The test fails, and goes on, when that throws,
 /// crashes, or takes memory or processor time without end. Name its suite "...DeathTest": those run first, before
 /// any library has started a thread that the new process would lack.
-void ExpectToSurvive(const std::string& description, int seed, const std::function<void(const PlaytestOptions&)>& trial);
+void ExpectToSurvive(const std::string& description, int seed,
+                     const std::function<void(const PlaytestOptions&)>& trial);
 
 /// For a run that repeats, in few frames.
 PlaytestOptions TrialOptions(const std::filesystem::path& dataFolder, int seed);

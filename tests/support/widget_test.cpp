@@ -7,8 +7,8 @@
 namespace reef {
 
 GameObject& WidgetTest::BuildCanvas(std::string_view children) {
-    GameObject& canvas = Build("- name: Canvas\n  components: {Canvas: {}}\n  children:\n    " +
-                               ReplaceAll(children, "\n", "\n    "));
+    GameObject& canvas =
+        Build("- name: Canvas\n  components: {Canvas: {}}\n  children:\n    " + ReplaceAll(children, "\n", "\n    "));
     Step();
     return canvas;
 }

@@ -20,9 +20,24 @@ constexpr Key kTellingKeys[] = {Key::Escape,    Key::Return, Key::Tab,       Key
                                 Key::LeftShift, Key::A,      Key::V,         Key::W,          Key::E};
 constexpr Vector2 kScreenSizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {720, 1280}, {3840, 2160},
                                     {320, 200},  {2000, 40},  {40, 2000},   {1, 1}};
-constexpr std::string_view kTexts[] = {
-    "marlin", "tide-pool", "marlin@reef.example", "guest", "1", "-2147483649", " ", "a,b", "{0} %s {}", "' OR 1=1 --",
-    "<b><color=red><size=99999>", "\"\\\n\t", "ñandú", "鮫のスロット", "سمك القرش", "🦈👩‍👩‍👧", "e\u0301\u202e", "\xff\xc3"};
+constexpr std::string_view kTexts[] = {"marlin",
+                                       "tide-pool",
+                                       "marlin@reef.example",
+                                       "guest",
+                                       "1",
+                                       "-2147483649",
+                                       " ",
+                                       "a,b",
+                                       "{0} %s {}",
+                                       "' OR 1=1 --",
+                                       "<b><color=red><size=99999>",
+                                       "\"\\\n\t",
+                                       "ñandú",
+                                       "鮫のスロット",
+                                       "سمك القرش",
+                                       "🦈👩‍👩‍👧",
+                                       "e\u0301\u202e",
+                                       "\xff\xc3"};
 
 /// A control that would answer a click, and where.
 struct Target {

@@ -79,7 +79,8 @@ void Runner::RunFor(double seconds, const std::function<void()>& beforeEachFrame
     }
 }
 
-void Runner::RunUntil(const std::function<void()>& check, double seconds, const std::function<void()>& beforeEachFrame) {
+void Runner::RunUntil(const std::function<void()>& check, double seconds,
+                      const std::function<void()>& beforeEachFrame) {
     for (long frames = FramesIn(seconds);; --frames) {
         try {
             return check();

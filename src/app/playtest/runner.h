@@ -29,7 +29,8 @@ public:
     void RunFrame();
     void RunFor(double seconds, const std::function<void()>& beforeEachFrame = {});
     /// Runs frames until `check` no longer throws `NotYet`, for at most that long.
-    void RunUntil(const std::function<void()>& check, double seconds, const std::function<void()>& beforeEachFrame = {});
+    void RunUntil(const std::function<void()>& check, double seconds,
+                  const std::function<void()>& beforeEachFrame = {});
     /// Runs a frame, and more until the game has seen all the input that was pushed.
     void DeliverInput();
 

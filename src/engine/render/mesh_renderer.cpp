@@ -57,7 +57,8 @@ void MeshRenderer::SubmitShadow(DrawList& list, Vector2 size) const {
     const Color shade = Premultiplied(kShadowColor, 0) * (nearness * list.ambience().Visibility(center));
     const Vector3 ahead = Normalized(ProjectOnPlane(transform().forward(), kUp));
     const auto corner = [&](float x, float z) {
-        return EffectVertex{onGround(center + (Cross(kUp, ahead) * size.x * x + ahead * size.y * z) / 2.0f), shade, {x, z}};
+        return EffectVertex{
+            onGround(center + (Cross(kUp, ahead) * size.x * x + ahead * size.y * z) / 2.0f), shade, {x, z}};
     };
     // In quarters, to follow the ground.
     for (const float x : {-1.0f, 1.0f}) {

@@ -20,7 +20,8 @@ void CutOff(GraphicMesh& mesh, int axis, float limit, bool keepsLower) {
         for (GraphicVertex& vertex : std::span(mesh.vertices).subspan(first, 4)) {
             float& at = vertex.position[axis];
             at = keepsLower ? std::min(at, limit) : std::max(at, limit);
-            vertex.uv[axis] = Lerp(low.uv[axis], high.uv[axis], InverseLerp(low.position[axis], high.position[axis], at));
+            vertex.uv[axis] =
+                Lerp(low.uv[axis], high.uv[axis], InverseLerp(low.position[axis], high.position[axis], at));
         }
     }
 }

@@ -49,7 +49,10 @@ TEST_F(PointerTest, WhatKeepsAClickFromAButton) {
         {"canvas off", [&](bool on) { On<Canvas>("Window").SetEnabled(!on); }},
         {"events off", [&](bool on) { On<EventSystem>("Window").SetEnabled(!on); }},
         {"covered", [&](bool on) { Object("Cover").SetActive(on); }},
-        {"masked", [&](bool on) { On<RectTransform>("Play").SetAnchoredPosition({on ? 250 : 0, 0}); }},
+        {"masked",
+         [&](bool on) {
+             On<RectTransform>("Play").SetAnchoredPosition({on ? 250 : 0, 0});
+         }},
         {"shrunk away", [&](bool on) { play().transform().SetLocalScale(Vector3(on ? 0 : 1)); }},
     };
     for (const auto& [name, set] : obstacles) {

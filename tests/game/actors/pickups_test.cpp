@@ -44,7 +44,8 @@ protected:
     /// All in one frame.
     void KillPrey(int count, std::string_view components = {}) {
         std::vector<Ref<TarvoActor>> victims;
-        while (std::ssize(victims) < count) victims.emplace_back(Spawn("prey", fmt::format("components: {{{}}}", components)));
+        while (std::ssize(victims) < count)
+            victims.emplace_back(Spawn("prey", fmt::format("components: {{{}}}", components)));
         Step();
         for (const Ref<TarvoActor> victim : victims) Hit(*victim, 100);
         Step();

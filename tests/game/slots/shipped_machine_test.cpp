@@ -200,14 +200,17 @@ TEST_F(ShippedMachine, ReturnsBetween90And97PerCentAndTheSimulatorAgrees) {
 }
 
 TEST_F(ShippedMachine, TheBettingDialogListsItsPays) {
-    Build("[{name: Player, components: {PlayerManager: {}, PlayerInfo: {}}}, {template: templates/slots/betting_dialog}]");
+    Build(
+        "[{name: Player, components: {PlayerManager: {}, PlayerInfo: {}}}, {template: "
+        "templates/slots/betting_dialog}]");
     std::map<Emoji, std::string> listed;
     for (const Ref<Text> text : Object("Pay Table").GetComponentsInChildren<Text>()) {
         if (text->gameObject().name != "Amounts") continue;
         listed[text->transform().parent()->GetComponentInChildren<Text>()->text] = text->text;
     }
     EXPECT_EQ(listed.size(), kPays.size());
-    for (const auto& [emoji, pays] : kPays) EXPECT_EQ(listed[emoji], fmt::format("{}\n{}\n{}", pays[2], pays[1], pays[0]));
+    for (const auto& [emoji, pays] : kPays)
+        EXPECT_EQ(listed[emoji], fmt::format("{}\n{}\n{}", pays[2], pays[1], pays[0]));
 }
 
 TEST_F(ShippedMachine, ASpinTakesAboutTwoSeconds) {

@@ -119,7 +119,8 @@ void Model::Loaded() {
         if (HasPoints(part.shape) && part.points.size() < 2) {
             throw std::invalid_argument(fmt::format("part {} needs at least two points", number));
         }
-        if (part.sides < 2 || part.steps < 1 || std::max({part.sides, part.steps, part.repeat.count}) > kMostDivisions) {
+        if (part.sides < 2 || part.steps < 1 ||
+            std::max({part.sides, part.steps, part.repeat.count}) > kMostDivisions) {
             throw std::invalid_argument(fmt::format("part {} has too few or too many sides, steps or copies", number));
         }
     }

@@ -84,8 +84,8 @@ struct ModelPart {
     /// In place of the model's.
     std::vector<Flexure> flex;
 
-    DESCRIBE(ModelPart, FIELDS(shape, points, sides, steps, roughness, faceted, fine, position, rotation, scale,
-                               repeat, mirrored, color, blend, bands, belly, bellyLine, glow, flex))
+    DESCRIBE(ModelPart, FIELDS(shape, points, sides, steps, roughness, faceted, fine, position, rotation, scale, repeat,
+                               mirrored, color, blend, bands, belly, bellyLine, glow, flex))
 };
 
 }  // namespace reef

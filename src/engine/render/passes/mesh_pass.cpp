@@ -81,7 +81,8 @@ void MeshPass::TakeInOrder(const std::vector<MeshDraw>& draws, bool (*precedes)(
         if (const Material* material = look.material) {
             instance.tint = instance.tint * material->color;
             instance.tint.a = material->blend == Blend::Opaque ? 1 : Clamp01(instance.tint.a);
-            instance.emission = material->emissionColor.WithAlpha(material->shader == Material::kStandardShader ? 0 : 1);
+            instance.emission =
+                material->emissionColor.WithAlpha(material->shader == Material::kStandardShader ? 0 : 1);
             if (material->blend == Blend::Additive) instance.beat.w = 0;
         }
         instances.push_back(instance);

@@ -35,8 +35,8 @@ struct ScatterKind {
     float coreRadius = 0;
     float coreHeight = 0;
 
-    DESCRIBE(ScatterKind,
-             FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate, yields, coreRadius, coreHeight))
+    DESCRIBE(ScatterKind, FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate,
+                                 yields, coreRadius, coreHeight))
 };
 
 /// Strews the terrain of its object with rocks and plants. They are no objects, physics knows nothing of them, and

@@ -12,7 +12,7 @@ constexpr int kShaftCellsAround = 3;
 constexpr float kShaftLength = 30;
 /// Shafts are seen from a little way off: close by, one would cover the screen.
 constexpr RangedFloat kShaftFadeIn{9, 16};
-constexpr RangedFloat kShaftFadeOut{24, kShaftSpacing * kShaftCellsAround};
+constexpr RangedFloat kShaftFadeOut{24, kShaftSpacing* kShaftCellsAround};
 
 }  // namespace
 

@@ -56,8 +56,8 @@ public:
 
     void Submit(DrawList& list) override;
 
-    DESCRIBE(Terrain, FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, shelfHeight, groundColors, cliffColor,
-                             patchColor))
+    DESCRIBE(Terrain, FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, shelfHeight,
+                             groundColors, cliffColor, patchColor))
 
 private:
     void Enabled() override;

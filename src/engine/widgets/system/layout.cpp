@@ -11,8 +11,8 @@ namespace reef {
 RectTransform* Layout::WidgetOf(const Transform& object) {
     if (!object.gameObject().activeSelf()) return nullptr;
     if (const Ref<RectTransform> widget = object.GetComponent<RectTransform>()) return widget.Get();
-    const bool isWidget = object.childCount() > 0 || object.GetComponent<Graphic>() ||
-                          object.GetComponent<LayoutElement>();
+    const bool isWidget =
+        object.childCount() > 0 || object.GetComponent<Graphic>() || object.GetComponent<LayoutElement>();
     return isWidget ? &RectTransform::Of(object) : nullptr;
 }
 

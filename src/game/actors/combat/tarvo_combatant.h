@@ -76,7 +76,8 @@ public:
     void PickUpTarget(int mountPoint);
     void ReleaseTarget();
 
-    DESCRIBE(TarvoCombatant, FIELDS(autoTargetTag, targetInfo, combatAbilities, copiesAbilities, recacheAbilitiesOnTick),
+    DESCRIBE(TarvoCombatant,
+             FIELDS(autoTargetTag, targetInfo, combatAbilities, copiesAbilities, recacheAbilitiesOnTick),
              STATE(targetIsPickedUp, visibleEnemyActors, visibleFriendlyActors, currentGlobalCooldown, activeAbility,
                    previousAbility),
              PROPERTIES(HasTarget),

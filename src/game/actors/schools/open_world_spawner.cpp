@@ -63,9 +63,7 @@ Routine OpenWorldSpawner::PlaceSchool() {
     school->GetComponent<ShoalManager>()->Initialize(terrain);
 }
 
-Vector3 OpenWorldSpawner::DrawOffset() const {
-    return DrawWithin(Vector3(1, kHeightShare, 1) * spawnDistance.max);
-}
+Vector3 OpenWorldSpawner::DrawOffset() const { return DrawWithin(Vector3(1, kHeightShare, 1) * spawnDistance.max); }
 
 void OpenWorldSpawner::LookForTerrainBelow(Vector3 origin) {
     const auto hit = Physics::Raycast({origin, -transform().up()}, kRayLength, terrainLayer);

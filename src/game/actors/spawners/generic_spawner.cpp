@@ -21,8 +21,9 @@ void GenericSpawner::Update() {
 
 void GenericSpawner::NewSpawn() {
     if (spawnables.empty()) return;
-    const Ref<GameObject> copy = Instantiate(
-        Random::Pick(spawnables), {spawnAsChild ? &transform() : nullptr, transform().position(), transform().rotation()});
+    const Ref<GameObject> copy =
+        Instantiate(Random::Pick(spawnables),
+                    {spawnAsChild ? &transform() : nullptr, transform().position(), transform().rotation()});
     copy->name = spawnName;
     if (const Ref<Rigidbody> body = copy->GetComponent<Rigidbody>()) body->isKinematic = spawnIsKinematic;
     DestroyNow(copy->GetComponent<LifeTime>());

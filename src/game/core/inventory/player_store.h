@@ -18,7 +18,8 @@ public:
     Ref<AudioSource> purchaseAudio;
     std::vector<AssetRef<InventoryItemData>> storeInventoryItems;
 
-    DESCRIBE(PlayerStore, FIELDS(inventoryCanvas, inventoryButtonPrefab, contentContainer, purchaseAudio, storeInventoryItems))
+    DESCRIBE(PlayerStore,
+             FIELDS(inventoryCanvas, inventoryButtonPrefab, contentContainer, purchaseAudio, storeInventoryItems))
 };
 
 }  // namespace reef

@@ -6,7 +6,8 @@ namespace reef {
 
 REGISTER(SplashScreen)
 
-Routine SplashScreen::FadeObjects(float fadeTime, Gradient gradient, std::vector<CallbackTrigger> callBacks, float delay) {
+Routine SplashScreen::FadeObjects(float fadeTime, Gradient gradient, std::vector<CallbackTrigger> callBacks,
+                                  float delay) {
     if (delay > 0) co_await Seconds(delay);
     const std::vector<Ref<Graphic>> graphics = fadeObjects;
     for (float remaining = fadeTime; remaining > 0; remaining -= Clock::deltaTime()) {

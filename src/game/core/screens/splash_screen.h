@@ -31,7 +31,9 @@ public:
     void FadeIn() { FadeInDelay(0); }
     void FadeInDelay(float delay) { StartRoutine(FadeObjects(fadeInTime, fadeInGradient, fadeInCompleteCalls, delay)); }
     void FadeOut() { FadeOutDelay(0); }
-    void FadeOutDelay(float delay) { StartRoutine(FadeObjects(fadeOutTime, fadeOutGradient, fadeOutCompleteCalls, delay)); }
+    void FadeOutDelay(float delay) {
+        StartRoutine(FadeObjects(fadeOutTime, fadeOutGradient, fadeOutCompleteCalls, delay));
+    }
     void SelfDestruct() { Destroy(gameObject()); }
 
     Routine FadeObjects(float fadeTime, Gradient gradient, std::vector<CallbackTrigger> callBacks, float delay);

@@ -75,8 +75,8 @@ public:
              STATE(timePlayedThisRound), PROPERTIES(currentGameState, currentRound),
              OPERATIONS(Initialize, StartNewRound, StartNewGame, UpdateTimePlayed, RegisterSlotsGame, GameTimeExpired,
                         CancelCasinoGame, OnEventPlayerCharacterIsDead, ExitToMain, ExitToLogin, LoadMainMenuScene,
-                        ExitDemoMode, EnableSpawnpoints, EnableComponent, DisableComponent, EnableObjectComponent, EnableObject,
-                        DisableObject, EnableGameObject))
+                        ExitDemoMode, EnableSpawnpoints, EnableComponent, DisableComponent, EnableObjectComponent,
+                        EnableObject, DisableObject, EnableGameObject))
 
 protected:
     void Created() override;

@@ -29,7 +29,8 @@ public:
     float girth = 0.7f;
     float headOffset = 1.2f;
 
-    DESCRIBE(SwimGuide, FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, rocks, girth, headOffset))
+    DESCRIBE(SwimGuide, FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, rocks, girth,
+                               headOffset))
 
 private:
     void Created() override;

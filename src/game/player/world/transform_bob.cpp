@@ -30,7 +30,8 @@ Vector3 TransformBob::StepFrom(Vector3 position, float share) const {
 void TransformBob::CompareLocalPositionToTarget() {
     if (std::abs(transform().localPosition().y - localTargetPosition.y) > snapDistance) return;
     transform().SetLocalPosition(localTargetPosition);
-    localTargetPosition = localTargetPosition == localStartPosition ? localStartPosition + bobVector : localStartPosition;
+    localTargetPosition =
+        localTargetPosition == localStartPosition ? localStartPosition + bobVector : localStartPosition;
 }
 
 }  // namespace reef

@@ -54,7 +54,8 @@ void GraphicUseButtonColor::Enabled() {
 }
 
 void GraphicUseButtonColor::Update() {
-    if (sourceButton && graphic) graphic->color = MirrorColor(baseColor, StateColor(*sourceButton), alphaOnly, blendColors);
+    if (sourceButton && graphic)
+        graphic->color = MirrorColor(baseColor, StateColor(*sourceButton), alphaOnly, blendColors);
 }
 
 void ImageUseButtonColor::Created() { thisImage = GetComponent<Image>(); }

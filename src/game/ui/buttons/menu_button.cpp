@@ -21,7 +21,8 @@ bool LabelTint::TakeInteractableChange() {
 void LabelTint::Show(SelectionState state) {
     if (!text || !button) return;
     const ColorBlock& colors = button->colors;
-    text->color = baseColor * colors.Of(button->interactable ? state : SelectionState::Disabled) * colors.colorMultiplier;
+    text->color =
+        baseColor * colors.Of(button->interactable ? state : SelectionState::Disabled) * colors.colorMultiplier;
 }
 
 void LabelTint::React(SelectionState state, bool actioned) {

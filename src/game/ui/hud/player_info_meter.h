@@ -7,7 +7,15 @@ namespace reef {
 /// Counts toward one of the player's running figures. In the world it is a pop-up: it fades out, once.
 class PlayerInfoMeter : public FigureMeter {
 public:
-    enum class PlayerInfoStats { ActionEarnings, Credits, CurrentRound, EnemyKills, PlayerAttacks, Score, SlotEarnings };
+    enum class PlayerInfoStats {
+        ActionEarnings,
+        Credits,
+        CurrentRound,
+        EnemyKills,
+        PlayerAttacks,
+        Score,
+        SlotEarnings
+    };
 
     PlayerInfoStats sourceStat = PlayerInfoStats::ActionEarnings;
     /// Units a second. Below 0, it jumps.

@@ -23,7 +23,8 @@ void ProgressSlider::Update() {
 void ValueToPercent::Created() { m_ProgressText = GetComponent<Text>(); }
 
 void ValueToPercent::Update() {
-    if (m_ProgressText && m_ProgressBarImage) m_ProgressText->text = Format("{0}", m_ProgressBarImage->fillAmount * 100);
+    if (m_ProgressText && m_ProgressBarImage)
+        m_ProgressText->text = Format("{0}", m_ProgressBarImage->fillAmount * 100);
 }
 
 void ValueToPercentText::Created() { progressText = GetComponent<Text>(); }

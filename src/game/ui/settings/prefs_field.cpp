@@ -68,15 +68,18 @@ void PrefsField::SaveUserPref() {
     using enum PlayerSettings::FieldType;
     Preferences& preferences = Service<Preferences>();
     if (fieldType == String) return preferences.SetString(SettingKey, DataValue);
-    if (const auto value = ParseFloat(DataValue); value && fieldType == Float) return preferences.SetFloat(SettingKey, *value);
-    if (const auto value = ParseInt(DataValue); value && fieldType == Int) return preferences.SetInt(SettingKey, *value);
+    if (const auto value = ParseFloat(DataValue); value && fieldType == Float)
+        return preferences.SetFloat(SettingKey, *value);
+    if (const auto value = ParseInt(DataValue); value && fieldType == Int)
+        return preferences.SetInt(SettingKey, *value);
     Log::Error("The setting \"{}\" is not saved: \"{}\" is no {}", SettingKey, DataValue, EnumName(fieldType));
 }
 
 void FieldValueChangeListener::UpdateValueLabel() {
     if (CheckboxField) {
         const bool isOn = CheckboxField->isOn;
-        if (const auto text = CheckboxField->GetComponentInChildren<Text>()) text->color = isOn ? CheckedColor : UncheckedColor;
+        if (const auto text = CheckboxField->GetComponentInChildren<Text>())
+            text->color = isOn ? CheckedColor : UncheckedColor;
         PassOn(PrefsField::TextOf(isOn));
     }
     if (SliderField) {

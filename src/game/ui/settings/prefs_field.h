@@ -60,7 +60,8 @@ public:
     void UpdateValueLabel();
 
     DESCRIBE(FieldValueChangeListener,
-             FIELDS(CheckboxField, SliderField, ValueLabel, valueMultiplier, Prefix, Suffix, UncheckedColor, CheckedColor),
+             FIELDS(CheckboxField, SliderField, ValueLabel, valueMultiplier, Prefix, Suffix, UncheckedColor,
+                    CheckedColor),
              OPERATIONS(UpdateValueLabel))
 
 private:

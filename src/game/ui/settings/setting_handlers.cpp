@@ -21,9 +21,13 @@ void AudioSlider::Created() {
     if (!slider) slider = GetComponent<Slider>();
 }
 
-void AudioSlider::SetMasterVolume() { SetVolume(&DeviceSettings::masterVolumeSetting, &DeviceSettings::SetMasterVolume); }
+void AudioSlider::SetMasterVolume() {
+    SetVolume(&DeviceSettings::masterVolumeSetting, &DeviceSettings::SetMasterVolume);
+}
 
-void AudioSlider::SetActionVolume() { SetVolume(&DeviceSettings::actionVolumeSetting, &DeviceSettings::SetActionVolume); }
+void AudioSlider::SetActionVolume() {
+    SetVolume(&DeviceSettings::actionVolumeSetting, &DeviceSettings::SetActionVolume);
+}
 
 void AudioSlider::SetSlotsVolume() { SetVolume(&DeviceSettings::slotsVolumeSetting, &DeviceSettings::SetSlotsVolume); }
 
@@ -31,7 +35,8 @@ void AudioSlider::SetMusicVolume() { SetVolume(&DeviceSettings::musicVolumeSetti
 
 void AudioSlider::SetVolume(float DeviceSettings::*setting, void (DeviceSettings::*apply)(float)) const {
     DeviceSettings* device = settings();
-    if (const auto field = GetComponent<PrefsField>()) field->DataValue = device ? PrefsField::TextOf(device->*setting) : "";
+    if (const auto field = GetComponent<PrefsField>())
+        field->DataValue = device ? PrefsField::TextOf(device->*setting) : "";
     if (device) (device->*apply)(slider->value);
 }
 

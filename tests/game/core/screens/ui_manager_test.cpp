@@ -1,3 +1,5 @@
+#include "game/core/screens/ui_manager.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/input/display.h"
 #include "engine/scene/scenes.h"
@@ -9,7 +11,6 @@
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/screens/main_menu.h"
 #include "game/core/screens/main_menu_buttons.h"
-#include "game/core/screens/ui_manager.h"
 #include "game/core/state/game_manager.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/ui/transitions/canvas_group_transition.h"

@@ -22,7 +22,8 @@ TEST_F(PanelStackTest, APanelIsDeactivatedOnceClosedUnlessItIsOpenedAgain) {
               - {name: Closed, transitions: [{to: Shown, when: [Open], duration: 0.2}]}
               - {name: Shown, transitions: [{to: Closed, when: [not Open], duration: 0.2}]}
     - {name: Second, active: false, components: *sliding}
-)").GetComponent<SocialManagerPanel>();
+)")
+                       .GetComponent<SocialManagerPanel>();
     RunFor(1);
 
     stack.OpenPanel(On<Animator>("Second"));

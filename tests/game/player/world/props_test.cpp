@@ -52,10 +52,10 @@ TEST_F(WorldPropsTest, ALinearBobGoesDownAndBackAndASphericalOneStaysDown) {
 TEST_F(WorldPropsTest, AnOffsetIsAppliedTwiceAtFirstAndItsHeightIsTheWorldsOrTheGrounds) {
     Build("[{name: Ground, components: {Terrain: {heightRange: [4, 4]}}}]");
     for (const bool onGround : {false, true}) {
-        const auto& prop = Make<TransformOffsetOnStart>(fmt::format(
-            "alignwithTerrainBeforeOffset: {}, offsetVectorX: [2, 2], offsetVectorY: [1, 1], "
-            "xRotationRange: [0, 0], yRotationRange: [10, 10], zRotationRange: [0, 0]",
-            onGround));
+        const auto& prop = Make<TransformOffsetOnStart>(
+            fmt::format("alignwithTerrainBeforeOffset: {}, offsetVectorX: [2, 2], offsetVectorY: [1, 1], "
+                        "xRotationRange: [0, 0], yRotationRange: [10, 10], zRotationRange: [0, 0]",
+                        onGround));
         Step();
         EXPECT_EQ(prop.transform().position(), Vector3(4, onGround ? 5 : 1, 0));
         EXPECT_NEAR(prop.transform().eulerAngles().y, 20, 0.01f);

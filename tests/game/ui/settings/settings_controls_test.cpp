@@ -59,14 +59,18 @@ TEST_F(SettingsControlsTest, ADefaultThatDoesNotParseLeavesTheControlUnbound) {
 
 TEST_F(SettingsControlsTest, LoadingAnnouncesOnlyTheControlsOfTheFirstKind) {
     const EventCounter announced(Bound<Slider>("0.5").onValueChanged);
-    Build("[{name: Other, components: {Slider: , GameSettingControl: {selectable: ., prefsKeyName: x, defaultValue: '1'}}}]");
+    Build(
+        "[{name: Other, components: {Slider: , GameSettingControl: {selectable: ., prefsKeyName: x, defaultValue: "
+        "'1'}}}]");
     const EventCounter passedOver(On<Slider>("Other").onValueChanged);
     GameSettings::LoadSettings();
     EXPECT_EQ(std::pair(announced.count, passedOver.count), std::pair(1, 0));
 }
 
 TEST_F(SettingsControlsTest, ASlidersFieldShowsAndTakesPercentagesWithoutDrifting) {
-    Build("[{name: Slider, components: {Slider: }}, {name: Field, components: {InputField: , SliderValueDisplay: {slider: Slider}}}]");
+    Build(
+        "[{name: Slider, components: {Slider: }}, {name: Field, components: {InputField: , SliderValueDisplay: "
+        "{slider: Slider}}}]");
     Slider& slider = On<Slider>("Slider");
     InputField& field = On<InputField>("Field");
     const auto submit = [&](const std::string& text) { field.onSubmit.Invoke(field.text = text); };
@@ -103,8 +107,10 @@ TEST_F(SettingsControlsTest, APrefsFieldShowsThePlayersSettingAndSavesOnlyWhenTo
 
 TEST_F(SettingsControlsTest, TheOlderPreferencesStillCount) {
     stored.SetString("hints", "False");
-    Toggle& toggle = *Build("[{name: Hints, components: {Toggle: {isOn: true}, "
-                            "PlayerPrefsToggle: {toggleField: ., prefsKeyName: hints}}}]").GetComponent<Toggle>();
+    Toggle& toggle = *Build(
+                          "[{name: Hints, components: {Toggle: {isOn: true}, "
+                          "PlayerPrefsToggle: {toggleField: ., prefsKeyName: hints}}}]")
+                          .GetComponent<Toggle>();
     EXPECT_FALSE(toggle.isOn);
     toggle.SetIsOn(true);
     EXPECT_EQ(stored.GetString("hints"), "true");

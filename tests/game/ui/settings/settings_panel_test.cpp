@@ -4,9 +4,9 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/slider.h"
+#include "game/core/localization/language_selector.h"
 #include "game/core/screens/main_menu.h"
 #include "game/core/screens/ui_manager.h"
-#include "game/core/localization/language_selector.h"
 #include "game/online/accounts/account_test.h"
 #include "support/hearing.h"
 
@@ -33,7 +33,8 @@ protected:
     float Level(std::string_view channel) {
         RunFor(0.5f);
         AudioSource& source = Make<AudioSource>(fmt::format(
-            "clip: sounds/slots#ReelLoop, loop: true, playOnStart: true, outputAudioMixerGroup: sounds/mixer#{}", channel));
+            "clip: sounds/slots#ReelLoop, loop: true, playOnStart: true, outputAudioMixerGroup: sounds/mixer#{}",
+            channel));
         const float decibels = Hear(0.3f).decibels();
         DestroyNow(source.gameObject());
         return decibels;

@@ -24,8 +24,10 @@ std::unique_ptr<backend::LocalServer> ServeLocally(Settings& settings, const fs:
     const bool servesRewards = rewards.production_endpoint.empty() && rewards.staging_endpoint.empty();
     if (!servesAccounts && !servesRewards) return nullptr;
 
-    auto server = std::make_unique<backend::LocalServer>(
-        backend::ServerOptions{.dataFolder = dataFolder, .guestPassword = accounts.sharedAccountPassword});
+    auto server = std::make_unique<backend::LocalServer>(backend::ServerOptions{
+        .dataFolder = dataFolder, .guestPassword = accounts.sharedAccountPassword, .log = [](const std::string& line) {
+            Log::Warning("The local server: {}", line);
+        }});
     if (servesAccounts) {
         accounts.urlRootProduction = accounts.urlRootStage = server->url();
         accounts.secretKey = server->secretKey();

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/database.h"
 #include "backend/secrets.h"
 #include "backend/sessions.h"
+#include "backend/storage.h"
+#include "engine/base/shown_name.h"
 
 namespace reef::backend {
 namespace {
 
 constexpr AccountId kNobody = 0;
 constexpr AccountId kGuest = 1;
-constexpr std::size_t kMaxNameBytes = 96;
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kDigestLength = 32;
 
@@ -26,21 +29,14 @@ std::string NewPasswordDigest(const Request& request) {
     return digest;
 }
 
-/// Whether a user name can be shown on one line and named in a list.
-bool IsValidName(std::string_view name) {
-    // Lists of names are joined with commas, and their items are trimmed.
-    const auto isBarred = [](unsigned char byte) { return byte < ' ' || byte == ','; };
-    return !name.empty() && name.size() <= kMaxNameBytes && std::ranges::none_of(name, isBarred) &&
-           name.front() != ' ' && name.back() != ' ';
-}
-
 }  // namespace
 
 Accounts::Accounts(Database& database, Sessions& sessions, const ServerOptions& options)
     : database(database),
       sessions(sessions),
       resetCodes(options.dataFolder),
-      guestDigest(PasswordDigest(options.guestPassword)) {}
+      guestDigest(PasswordDigest(options.guestPassword)),
+      log(options.log) {}
 
 Json Accounts::Create(const Request& request) {
     const std::string name = FreeName(request, kNobody);
@@ -51,13 +47,22 @@ Json Accounts::Create(const Request& request) {
 }
 
 Json Accounts::Login(const Request& request) {
-    const AccountId account = database.Number("SELECT id FROM accounts WHERE name = ?", request.Text("Username"));
-    if (!HasPassword(account, request.Text("Password"))) throw Refusal("Wrong user name or password");
-
-    MarkSeen(account, request);
-    Json record = OwnRecord(account);
-    record["GUID"] = sessions.Begin(account);
-    return Success(ToText(record));
+    const std::string name = request.Text("Username");
+    AccountId account = kNobody;
+    try {
+        account = database.Number("SELECT id FROM accounts WHERE name = ?", name);
+        if (!HasPassword(account, request.Text("Password"))) throw Refusal("Wrong user name or password");
+        // Read first, so that nothing is written to an account whose data turns out to be damaged.
+        Json record = OwnRecord(account);
+        MarkSeen(account, request);
+        record["LastSeen"] = DateText(request.time);
+        record["GUID"] = sessions.Begin(account);
+        return Success(ToText(record));
+    } catch (const SQLite::Exception& failure) {
+        if (!IsDamage(failure)) throw;
+        const std::string row = account == kNobody ? "not found yet" : "row " + std::to_string(account);
+        throw DamagedRecord(fmt::format("the account \"{}\" ({}) cannot be read: {}", name, row, failure.what()));
+    }
 }
 
 Json Accounts::Logout(const Request& request) {
@@ -121,7 +126,7 @@ bool Accounts::IsTaken(const std::string& name, AccountId asker) const {
     return database.Number("SELECT count(*) FROM accounts WHERE name = ? AND id != ?", name, asker) > 0;
 }
 
-bool Accounts::IsFreeLabel(const std::string& name) const { return IsValidName(name) && !IsTaken(name, kNobody); }
+bool Accounts::IsFreeLabel(const std::string& name) const { return IsShownName(name) && !IsTaken(name, kNobody); }
 
 Json Accounts::PublicRecord(AccountId account) const {
     auto row = database.Query("SELECT name, last_seen FROM accounts WHERE id = ?", account);
@@ -137,14 +142,18 @@ Json Accounts::OwnRecord(AccountId account) const {
     row.executeStep();
     Json record = PublicRecord(account);
     record["Email"] = row.getColumn(0).getString();
-    record["CustomData"] = Json::parse(row.getColumn(1).getString());
+    record["CustomData"] = Json::parse(row.getColumn(1).getString(), nullptr, /*allow_exceptions=*/false);
+    if (!record["CustomData"].is_object()) {
+        throw DamagedRecord(fmt::format("the custom data of the account \"{}\" (row {}) is not a JSON object",
+                                        record["Username"].get<std::string>(), account));
+    }
     record["Platforms"] = Json::array();
     return record;
 }
 
 std::string Accounts::FreeName(const Request& request, AccountId asker) const {
-    std::string name = request.Text("Username", kMaxNameBytes);
-    if (!IsValidName(name)) throw Refusal("A user name cannot be empty, hold a comma, or begin or end with a space");
+    std::string name = request.Text("Username", kMaxShownNameBytes);
+    if (!IsShownName(name)) throw Refusal("A user name cannot be empty, hold a comma, or begin or end with a space");
     if (IsTaken(name, asker)) throw Refusal("That user name is taken");
     return name;
 }
@@ -156,8 +165,15 @@ bool Accounts::HasPassword(AccountId account, const std::string& digest) const {
     return row.executeStep() && MatchesStoredHash(digest, row.getColumn(0).getString());
 }
 
+// Only a presence: a disk that is full must not end the session, and with it the saves that would follow once there
+// is space again.
 void Accounts::MarkSeen(AccountId account, const Request& request) {
-    database.Run("UPDATE accounts SET last_seen = ? WHERE id = ?", request.time, account);
+    try {
+        database.Run("UPDATE accounts SET last_seen = ? WHERE id = ?", request.time, account);
+    } catch (const SQLite::Exception& failure) {
+        if (StorageTrouble(failure).empty() || IsDamage(failure)) throw;
+        if (log) log(fmt::format("the account {} could not be marked as seen: {}", account, failure.what()));
+    }
 }
 
 }  // namespace reef::backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "backend/local_server.h"
@@ -49,6 +50,7 @@ private:
     Sessions& sessions;
     ResetCodes resetCodes;
     std::string guestDigest;
+    std::function<void(const std::string&)> log;
 };
 
 }  // namespace reef::backend

@@ -11,6 +11,7 @@
 #include "backend/rewards.h"
 #include "backend/scripts.h"
 #include "backend/sessions.h"
+#include "backend/storage.h"
 
 namespace reef::backend {
 namespace {
@@ -43,9 +44,11 @@ private:
     void Route();
     void Get(const char* pattern, const char* contentType, Handler handler);
     void Post(const char* pattern, const char* contentType, Handler handler);
-    void Respond(const std::function<std::string()>& answer, const char* contentType, httplib::Response& response);
+    void Respond(const std::string& path, const std::function<std::string()>& answer, const char* contentType,
+                 httplib::Response& response);
 
     std::function<std::int64_t()> clock;
+    std::function<void(const std::string&)> log;
     Database database;
     Sessions sessions;
     Scripts scripts;
@@ -59,6 +62,7 @@ private:
 
 LocalServer::Listener::Listener(ServerOptions options)
     : clock(options.clock ? options.clock : [] { return std::time(nullptr); }),
+      log(options.log),
       database(options.dataFolder, clock()),
       scripts(database, sessions, options),
       rewards(database) {
@@ -105,7 +109,12 @@ void LocalServer::Listener::Route() {
 
 void LocalServer::Listener::Get(const char* pattern, const char* contentType, Handler handler) {
     server.Get(pattern, [=, this](const httplib::Request& http, httplib::Response& response) {
-        Respond([&] { return handler(http.path, {http.params, clock()}); }, contentType, response);
+        Respond(
+            http.path,
+            [&] {
+                return handler(http.path, {http.params, clock()});
+            },
+            contentType, response);
     });
 }
 
@@ -123,12 +132,13 @@ void LocalServer::Listener::Post(const char* pattern, const char* contentType, H
         }
         Request request{.time = clock()};
         httplib::detail::parse_query_text(body, request.fields);
-        Respond([&] { return handler(http.path, request); }, contentType, response);
+        Respond(
+            http.path, [&] { return handler(http.path, request); }, contentType, response);
     });
 }
 
-void LocalServer::Listener::Respond(const std::function<std::string()>& answer, const char* contentType,
-                                    httplib::Response& response) {
+void LocalServer::Listener::Respond(const std::string& path, const std::function<std::string()>& answer,
+                                    const char* contentType, httplib::Response& response) {
     try {
         const std::lock_guard lock(answering);
         response.set_content(answer(), contentType);
@@ -136,8 +146,10 @@ void LocalServer::Listener::Respond(const std::function<std::string()>& answer, 
         response.status = kBadRequest;
         response.set_content(refusal.what(), kPlainText);
     } catch (const std::exception& error) {
+        if (log) log(fmt::format("{} failed: {}", path, error.what()));
+        const std::string trouble = StorageTrouble(error);
         response.status = kServerError;
-        response.set_content(error.what(), kPlainText);
+        response.set_content(trouble.empty() ? error.what() : trouble, kPlainText);
     }
 }
 

@@ -16,6 +16,9 @@ struct ServerOptions {
     std::string guestPassword = "guest";
     /// Seconds since 1970; the system's clock when empty. Called on the server's threads.
     std::function<std::int64_t()> clock;
+    /// Hears why a request failed on the server's side, such as a full disk or a damaged record. Called on the
+    /// server's threads; nothing is reported when empty.
+    std::function<void(const std::string&)> log;
 };
 
 /// Stands in for the account and rewards servers: listens on a free loopback port for as long as it lives.

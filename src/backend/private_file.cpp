@@ -14,9 +14,14 @@ void CreatePrivateFile(const std::filesystem::path& path, std::string_view conte
     if (file < 0 && errno == EEXIST) return;
     if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
+    errno = 0;
     const bool written = content.empty() || write(file, content.data(), content.size()) == std::ssize(content);
+    // A short write on a full disk leaves errno alone, and the half of a file would pass for a whole one.
+    const int error = written ? 0 : errno != 0 ? errno : ENOSPC;
     close(file);
-    if (!written) throw std::system_error(std::make_error_code(std::errc::io_error), path.string());
+    if (written) return;
+    std::filesystem::remove(path);
+    throw std::system_error(error, std::generic_category(), path.string());
 }
 
 }  // namespace reef::backend

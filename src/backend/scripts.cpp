@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/sessions.h"
+#include "backend/storage.h"
 
 namespace reef::backend {
 namespace {
@@ -22,6 +23,7 @@ void Scripts::Add(const char* script, const char* action, Owner& owner, Json (Ow
 
 Scripts::Scripts(Database& database, Sessions& sessions, const ServerOptions& options)
     : sessions(sessions),
+      log(options.log),
       accounts(database, sessions, options),
       community(database, accounts),
       standings(database, accounts) {
@@ -58,7 +60,23 @@ std::string Scripts::Answer(const std::string& script, const Request& request) {
         return ToText(action->second(request));
     } catch (const Refusal& refusal) {
         return ToText(Failure(refusal.what()));
+    } catch (const std::exception& failure) {
+        const std::optional<Json> fault = Fault(fmt::format("{} \"{}\"", script, request.Text("action")), failure);
+        if (!fault) throw;
+        return ToText(*fault);
     }
+}
+
+// The player is told in words of the game, and the log gets the database's own.
+std::optional<Json> Scripts::Fault(const std::string& where, const std::exception& failure) const {
+    if (dynamic_cast<const DamagedRecord*>(&failure)) {
+        if (log) log(fmt::format("{} failed: {}", where, failure.what()));
+        return Failure(kDamagedAccount);
+    }
+    const std::string trouble = StorageTrouble(failure);
+    if (trouble.empty()) return std::nullopt;
+    if (log) log(fmt::format("{} failed: {}", where, failure.what()));
+    return Failure(trouble);
 }
 
 }  // namespace reef::backend

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "backend/accounts.h"
@@ -23,7 +24,11 @@ private:
     template <class Owner>
     void Add(const char* script, const char* action, Owner& owner, Json (Owner::*answer)(const Request&));
 
+    /// The failure that tells the player of damaged data or of trouble with the disk; none for other faults.
+    std::optional<Json> Fault(const std::string& where, const std::exception& failure) const;
+
     Sessions& sessions;
+    std::function<void(const std::string&)> log;
     Accounts accounts;
     Community community;
     Standings standings;

@@ -17,7 +17,9 @@ SQLite::Statement Ranking(Database& database, std::int64_t board, const Request&
     if (board == kRewardsBoard) {
         return database.Query(
             "SELECT account, points, '' FROM rewards JOIN accounts ON id = account "
-            "WHERE CAST(custom_data ->> 'spinnovarewards_optIn' AS INTEGER) = 1 ORDER BY points DESC, account");
+            // One account's damaged data must not take the board from everybody else.
+            "WHERE json_valid(custom_data) AND CAST(custom_data ->> 'spinnovarewards_optIn' AS INTEGER) = 1 "
+            "ORDER BY points DESC, account");
     }
     // Where the intervals total, month, week and today begin.
     constexpr std::array kStarts{"-1000 years", "start of month", "-6 days", "start of day"};

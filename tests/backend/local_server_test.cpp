@@ -3,14 +3,17 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "engine/services/digest.h"
 #include "engine/services/json.h"
 #include "engine/services/text_file.h"
+#include "support/full_disk.h"
 #include "support/world_test.h"
 
 namespace reef::backend {
@@ -38,7 +41,18 @@ class LocalServerTest : public testing::Test {
 protected:
     void Start() {
         server.reset();
-        server.emplace(ServerOptions{.dataFolder = folder.path(), .clock = [this] { return now.load(); }});
+        server.emplace(ServerOptions{.dataFolder = folder.path(),
+                                     .clock = [this] { return now.load(); },
+                                     .log =
+                                         [this](const std::string& line) {
+                                             const std::scoped_lock lock(logging);
+                                             logged += line + "\n";
+                                         }});
+    }
+
+    std::string Logged() {
+        const std::scoped_lock lock(logging);
+        return logged;
     }
 
     httplib::Client Connect() { return httplib::Client(server->url().substr(0, server->url().size() - 1)); }
@@ -108,6 +122,8 @@ protected:
 
     ScratchFolder folder;
     std::atomic<std::int64_t> now = 1'800'000'000;
+    std::mutex logging;
+    std::string logged;
     std::optional<LocalServer> server;
 };
 
@@ -249,6 +265,60 @@ TEST_F(LocalServerTest, PlayTimeEarnsPointsAndMembersAPlaceOnTheRewardsBoard) {
     EXPECT_EQ(Json::Parse(Connect().Get("/api/v1/getconfig")->body)["Interval"].ToInt(), 20);
     EXPECT_EQ(Connect().Get("/api/v1/getuserrewards?userid=" + member.id)->body, "250");
     EXPECT_THAT(Board(Connect().Get("/api/v1/getcurrentleaderboardid")->body), ElementsAre("1 member 250"));
+}
+
+TEST_F(LocalServerTest, AFullDiskIsToldAndTheFirstSaveAfterItKeepsEverything) {
+    FullDisk disk;
+    const Session marlin = Join("marlin");
+    ASSERT_TRUE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":100})"), marlin)));
+
+    disk.Fill();
+    const Json refused = Post("users", Update(marlin.id, "marlin", R"({"Coins":250})"), marlin);
+    EXPECT_EQ(refused["success"], Json(false));
+    EXPECT_EQ(refused["message"].ToText(), "The disk that holds the game's data is full");
+    // Being seen is not worth a session: the player stays signed in for the saves to come.
+    now += 60;
+    EXPECT_TRUE(Succeeded(Post("server", {{"action", "ping"}}, marlin)));
+    EXPECT_EQ(Login("marlin")["CustomData"].Dump(), R"({"Coins":100})");
+    EXPECT_THAT(Logged(), HasSubstr("users.php \"update\" failed: database or disk is full"));
+
+    disk.Empty();
+    EXPECT_TRUE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":400})"), marlin)));
+    Start();
+    EXPECT_EQ(Login("marlin")["CustomData"].Dump(), R"({"Coins":400})");
+}
+
+TEST_F(LocalServerTest, DamagedAccountDataIsToldAsSuchKeptAndItsRowLogged) {
+    const auto spoilData = [](SQLite::Database& database) {
+        database.exec("UPDATE accounts SET custom_data = '{\"Coins\":12' WHERE name = 'marlin'");
+    };
+    // The accounts' rows share one page, and their names are looked up in another.
+    const auto spoilPage = [](SQLite::Database& database) {
+        const std::int64_t page = database.execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'accounts'");
+        const std::int64_t size = database.execAndGet("PRAGMA page_size");
+        std::fstream(database.getFilename(), std::ios::in | std::ios::out | std::ios::binary)
+            .seekp((page - 1) * size)
+            .write("\xff\xff\xff\xff", 4);
+    };
+    for (const auto& spoil : {std::function(spoilData), std::function(spoilPage)}) {
+        const Session marlin = Join("marlin");
+        server.reset();
+        {
+            SQLite::Database database(folder.path() / "backend.sqlite", SQLite::OPEN_READWRITE);
+            spoil(database);
+        }
+        const std::string spoiled = TextOfFile(folder.path() / "backend.sqlite");
+        Start();
+
+        const Json refused = Post("users", {{"action", "login"}, {"Username", "marlin"}, {"Password", Md5("pw")}});
+        EXPECT_EQ(refused["success"], Json(false));
+        EXPECT_EQ(refused["message"].ToText(), "The saved data of this account is damaged, and has been kept as it is");
+        EXPECT_THAT(Logged(), HasSubstr(R"(the account "marlin" (row )" + marlin.id + ")"));
+        server.reset();
+        EXPECT_EQ(TextOfFile(folder.path() / "backend.sqlite"), spoiled);
+        std::filesystem::remove_all(folder.path());
+        logged.clear();
+    }
 }
 
 TEST_F(LocalServerTest, ADamagedDatabaseIsReportedAndLeftAlone) {

@@ -201,6 +201,7 @@ void PlayerInfo::Send(const std::shared_ptr<User>& owner) {
     owner->Update({this, [this](bool success, const std::string& error) {
                        lastSaveResult = success ? "user.Update SUCCESS!" : "user.Update FAILED: " + error;
                        lastSaveSuccess = success ? 1 : 0;
+                       saveEnded.Invoke(success, error);
                    }});
 }
 

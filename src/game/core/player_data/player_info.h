@@ -60,6 +60,8 @@ public:
     int lastSaveSuccess = -1;
     /// Lasts for one frame.
     std::string lastSaveResult;
+    /// Hears the end of each save: whether it succeeded, and else why not.
+    Event<bool, const std::string&> saveEnded;
     /// The user whose data was last loaded.
     std::shared_ptr<User> user;
     int guestCredits = 0;

@@ -142,6 +142,7 @@ Routine ValtorManager::Connect() {
 
 void ValtorManager::OnServerInfo(bool success, const std::optional<ValtorServerInfo>& info) {
     serverInfo_ = info.value_or(ValtorServerInfo());
+    reachedServer_ = success;
     if (!success) return Log::Error("Failed to get Valtor server info");
     Log::Info("{}", serverInfo_->ToString());
     onServerConnect.Invoke();

@@ -52,6 +52,8 @@ public:
 
     bool isAuthenticated() const { return localUser()->authenticated(); }
     const std::optional<ValtorServerInfo>& serverInfo() const { return serverInfo_; }
+    /// Whether the server's information arrived, and not just the end of asking for it.
+    bool reachedServer() const { return reachedServer_; }
     /// The platform that was active before this manager was created.
     SocialPlatform* defaultSocialPlatform() const { return defaultSocialPlatform_; }
     bool isDownloading() const { return downloading; }
@@ -100,6 +102,7 @@ private:
 
     SocialPlatform* defaultSocialPlatform_ = nullptr;
     std::optional<ValtorServerInfo> serverInfo_;
+    bool reachedServer_ = false;
     /// These two are shared by all requests in flight.
     bool downloading = false;
     bool cancelling = false;

@@ -1,0 +1,46 @@
+#include "game/online/accounts/connection_notices.h"
+
+#include "engine/base/format.h"
+#include "engine/widgets/text.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/player_data/player_info.h"
+#include "game/online/client/valtor_manager.h"
+#include "game/ui/widgets/screen_parts.h"
+
+namespace reef {
+
+REGISTER(SaveNotice, ServerSearchNotice)
+
+void SaveNotice::Created() {
+    playerInfo = GetComponent<PlayerInfo>();
+    if (playerInfo) playerInfo->saveEnded.AddListener(this, &SaveNotice::OnSaveEnded);
+}
+
+void SaveNotice::Update() {
+    if (isFailing && !ValtorManager::localUser()->authenticated()) {
+        isFailing = false;
+        if (panel) panel->SetActive(false);
+    }
+}
+
+void SaveNotice::OnSaveEnded(bool success, const std::string& error) {
+    if (success && !isFailing) return;
+    hiding.Stop();
+    isFailing = !success;
+    ShowLiterally(message, success ? Localized("save_resumed") : Format(Localized("save_failed"), Translated(error)));
+    if (panel) panel->SetActive(true);
+    if (success) hiding = StartRoutine(HideLater());
+}
+
+Routine SaveNotice::HideLater() {
+    co_await RealSeconds(secondsShownOnceSaved);
+    if (panel) panel->SetActive(false);
+}
+
+void ServerSearchNotice::Update() {
+    if (!ValtorManager::isInitialized() || ValtorManager::instance->reachedServer()) return;
+    if (const Ref<Text> label = GetComponent<Text>()) label->SetTerm(unansweredTerm);
+    SetEnabled(false);
+}
+
+}  // namespace reef

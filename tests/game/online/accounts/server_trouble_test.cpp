@@ -1,0 +1,87 @@
+#include <SQLiteCpp/Database.h>
+
+#include "account_test.h"
+#include "engine/services/localization.h"
+#include "support/full_disk.h"
+#include "support/http_peer.h"
+
+namespace reef {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// The local server in trouble of its own: a disk without space, data that cannot be read, no answer at all.
+class ServerTroubleTest : public AccountTest {
+protected:
+    ServerTroubleTest() { Launch(); }
+
+    void Save(int credits) {
+        Player().AddCredits(credits);
+        Player().SavePlayerData();
+        Settle();
+    }
+    bool NoticeShown() { return Object("Save Notice").activeSelf(); }
+
+    FullDisk disk;
+};
+
+TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEverything) {
+    Join("marlin");
+    Save(100);
+    EXPECT_FALSE(NoticeShown());
+
+    disk.Fill();
+    Save(1168);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(Shown("Save Notice Text"),
+              "The disk that holds the game's data is full. Your progress is not being saved.");
+    Service<Localization>().SetLanguage("Spanish");
+    Save(2);
+    EXPECT_EQ(Shown("Save Notice Text"),
+              "El disco que guarda los datos del juego está lleno. Tu progreso no se está guardando.");
+    // The automatic ping goes on, and keeps the player signed in.
+    Step(static_cast<int>(31 / frameTime));
+    EXPECT_TRUE(ValtorManager::localUser()->authenticated());
+    EXPECT_FALSE(Object("Connection Lost").activeSelf());
+
+    disk.Empty();
+    Save(1);
+    EXPECT_EQ(Shown("Save Notice Text"), "Tu progreso vuelve a guardarse.");
+    Step(static_cast<int>(6 / frameTime));
+    EXPECT_FALSE(NoticeShown());
+
+    const int credits = Player().credits;
+    Launch();
+    SignIn("marlin");
+    EXPECT_EQ(Player().credits, credits);
+}
+
+TEST_F(ServerTroubleTest, DamagedAccountDataIsToldAtTheSignInAndLoggedBesideTheRefusal) {
+    Join("marlin");
+    SignOut();
+    Restart();
+    server.reset();
+    SQLite::Database(folder.path() / "backend.sqlite", SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET custom_data = 'Coins: 12' WHERE name = 'marlin'");
+
+    Launch();
+    SignIn("marlin");
+    EXPECT_THAT(Shown("Login Status"), HasSubstr("The saved data of this account is damaged"));
+    EXPECT_THAT(Shown("Login Status"), Not(HasSubstr("password")));
+    EXPECT_EQ(Logged("Login failed: Incorrect username or password."), 1);
+    EXPECT_EQ(Logged("Why the server refused: The saved data of this account is damaged"), 1);
+}
+
+TEST_F(ServerTroubleTest, AServerThatNeverAnsweredIsNoLongerLookedFor) {
+    AllowErrors("Failed to get Valtor server info");
+    EXPECT_EQ(Shown("Looking For Server"), "Looking for the server…");
+    HttpPeer peer;
+    peer.Answer({.hangsUp = true});
+    Launch(peer.url());
+    Settle();
+    EXPECT_EQ(Shown("Looking For Server"), "The server did not answer.");
+}
+
+}  // namespace
+}  // namespace reef

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/playtest/lookup.h"
+#include "app/playtest/readability.h"
 #include "engine/base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/inspect.h"
@@ -36,6 +37,7 @@ Operand ReadOperand(const std::string& word, const Memory& memory) {
     if (const auto remembered = memory.find(word); remembered != memory.end()) return remembered->second;
     if (word == "Clock.time") return FromValue(ValueHolding(Clock::time()));
     if (word == "Clock.timeScale") return FromValue(ValueHolding(Clock::timeScale()));
+    if (word == "smallestText") return SmallestText();
     if (constexpr std::string_view kCount = "count("; word.starts_with(kCount) && word.ends_with(')')) {
         const TypeInfo& type = TypeNamed(word.substr(kCount.size(), word.size() - kCount.size() - 1));
         return Number(static_cast<double>(FindComponents(type).size()));

@@ -1,11 +1,15 @@
 #include "engine/widgets/on_screen_controls.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace reef {
 
-REGISTER(OnScreenStick, OnScreenButton)
+REGISTER(OnScreenStick, OnScreenButton, FadeUntilTouched)
 
 void OnScreenStick::OnPointerDown(const PointerEvent& event) {
     if (holder) return;
@@ -50,7 +54,27 @@ void OnScreenButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void OnScreenButton::Hold(bool held) {
-    if (std::exchange(isHeld, held) != held) Service<Input>().SetVirtualButton(buttonName, held);
+    if (std::exchange(isHeld_, held) != held) Service<Input>().SetVirtualButton(buttonName, held);
+}
+
+void FadeUntilTouched::Started() {
+    group = GetComponent<CanvasGroup>();
+    if (!group || IsMobile()) return SetEnabled(false);
+    sticks = GetComponentsInChildren<OnScreenStick>(Inactive::Include);
+    buttons = GetComponentsInChildren<OnScreenButton>(Inactive::Include);
+    group->alpha = restingAlpha;
+}
+
+void FadeUntilTouched::Update() {
+    const float now = Clock::realTime();
+    if (IsAnyHeld()) lastHeldAt = now;
+    const float fading = fadeSeconds > 0 ? (now - lastHeldAt - lingerSeconds) / fadeSeconds : 1;
+    group->alpha = Lerp(1, restingAlpha, fading);
+}
+
+bool FadeUntilTouched::IsAnyHeld() const {
+    const auto isHeld = [](const auto& control) { return control && control->isHeld(); };
+    return std::ranges::any_of(sticks, isHeld) || std::ranges::any_of(buttons, isHeld);
 }
 
 }  // namespace reef

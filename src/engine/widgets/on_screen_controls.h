@@ -6,6 +6,7 @@
 
 namespace reef {
 
+class CanvasGroup;
 class RectTransform;
 
 /// A stick for a thumb or the mouse, which feeds two named axes of the input.
@@ -21,8 +22,9 @@ public:
 
     /// At most 1 long.
     Vector2 value() const { return value_; }
+    bool isHeld() const { return holder.has_value(); }
 
-    DESCRIBE(OnScreenStick, FIELDS(horizontalAxis, verticalAxis, knob, reach, deadZone), PROPERTIES(value))
+    DESCRIBE(OnScreenStick, FIELDS(horizontalAxis, verticalAxis, knob, reach, deadZone), PROPERTIES(value, isHeld))
 
 private:
     void Disabled() override { LetGo(); }
@@ -42,7 +44,9 @@ class OnScreenButton : public Selectable {
 public:
     std::string buttonName;
 
-    DESCRIBE(OnScreenButton, FIELDS(buttonName))
+    bool isHeld() const { return isHeld_; }
+
+    DESCRIBE(OnScreenButton, FIELDS(buttonName), PROPERTIES(isHeld))
 
 private:
     void Disabled() override;
@@ -51,7 +55,31 @@ private:
 
     void Hold(bool held);
 
-    bool isHeld = false;
+    bool isHeld_ = false;
+};
+
+/// Keeps the on-screen controls below it faint where keys and a mouse do their work, so that they do not crowd
+/// the view, until one of them is held. On a phone they are the controls, and stay clear. Needs a `CanvasGroup`.
+class FadeUntilTouched : public Component {
+public:
+    float restingAlpha = 0.3f;
+    /// How long they stay clear after the last touch, in seconds of real time.
+    float lingerSeconds = 2;
+    /// From clear to faint.
+    float fadeSeconds = 0.6f;
+
+    DESCRIBE(FadeUntilTouched, FIELDS(restingAlpha, lingerSeconds, fadeSeconds))
+
+private:
+    void Started() override;
+    void Update() override;
+
+    bool IsAnyHeld() const;
+
+    Ref<CanvasGroup> group;
+    std::vector<Ref<OnScreenStick>> sticks;
+    std::vector<Ref<OnScreenButton>> buttons;
+    float lastHeldAt = -1e9f;
 };
 
 }  // namespace reef

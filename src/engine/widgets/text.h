@@ -28,7 +28,8 @@ public:
     bool truncate = false;
     /// Shrinks from `fontSize`, down to `minFontSize`, until it fits the rectangle.
     bool bestFit = false;
-    float minFontSize = 10;
+    /// On a screen canvas of the 1280 x 720 design, 16 is the least that reads on a phone held sideways.
+    float minFontSize = 16;
 
     Text();
     ~Text() override;

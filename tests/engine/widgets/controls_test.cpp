@@ -5,6 +5,7 @@
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/system/screen_space.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "support/widget_test.h"
@@ -136,6 +137,20 @@ protected:
 
     InputField& user() { return On<InputField>("User"); }
     InputField& password() { return On<InputField>("Password"); }
+
+    /// Where the caret before that character of the user field stands on the screen.
+    Vector2 PointBefore(std::size_t offset) {
+        const Text& shown = *user().textComponent;
+        const Vector2 origin = ScreenBounds(shown.transform(), shown.rectTransform().rect()).min();
+        const Caret caret = user().textComponent->layout().CaretAt(offset);
+        return origin + caret.bottom + Vector2(0, caret.height / 2);
+    }
+
+    void WithControl(Key key) {
+        Send(KeyEvent{Key::LeftControl, true});
+        PressKey(key);
+        Send(KeyEvent{Key::LeftControl, false});
+    }
 };
 
 TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
@@ -179,6 +194,74 @@ TEST_F(InputFieldTest, LimitsWhatIsTypedAndKeepsTheCaretInView) {
     EXPECT_TRUE(ScreenRectOf(user().caret->gameObject()));
     ClickAt({5, 5});
     EXPECT_FALSE(user().isFocused());
+}
+
+TEST_F(InputFieldTest, SelectsByShiftAndDragAndReplacesTheSelection) {
+    Click("User");
+    Type("coral reef");
+    Send(KeyEvent{Key::LeftShift, true});
+    for (int i = 0; i < 4; ++i) PressKey(Key::LeftArrow);
+    Send(KeyEvent{Key::LeftShift, false});
+    EXPECT_EQ(user().selectedText(), "reef");
+    EXPECT_TRUE(user().selection->isActiveAndEnabled());
+    EXPECT_FALSE(user().caret->isActiveAndEnabled());
+    Type("tide");
+    EXPECT_EQ(user().text, "coral tide");
+    EXPECT_EQ(user().selectedText(), "");
+
+    Drag(PointBefore(0), PointBefore(5));
+    EXPECT_EQ(user().selectedText(), "coral");
+    Service<Clipboard>().SetText("sea");
+    WithControl(Key::V);
+    EXPECT_EQ(user().text, "sea tide");
+
+    // An arrow without Shift ends a selection at its own side; a refused character leaves it be.
+    Send(KeyEvent{Key::LeftShift, true});
+    PressKey(Key::Home);
+    Send(KeyEvent{Key::LeftShift, false});
+    PressKey(Key::RightArrow);
+    Type("!");
+    EXPECT_EQ(user().text, "sea! tide");
+    user().contentType = InputField::ContentType::Integer;
+    WithControl(Key::A);
+    Type("x");
+    EXPECT_EQ(user().selectedText(), "sea! tide");
+    PressKey(Key::Delete);
+    EXPECT_EQ(user().text, "");
+}
+
+TEST_F(InputFieldTest, AClickPutsTheCaretWhereItLands) {
+    Click("User");
+    Type("coral tide");
+    ClickAt({5, 5});
+    ClickAt(PointBefore(5));
+    Type("!");
+    EXPECT_EQ(user().text, "coral! tide");
+    ClickAt(PointBefore(0));
+    PressKey(Key::Delete);
+    EXPECT_EQ(user().text, "oral! tide");
+}
+
+TEST_F(InputFieldTest, CopiesAndCutsButNeverAPassword) {
+    Click("User");
+    Type("marlin");
+    WithControl(Key::A);
+    WithControl(Key::C);
+    EXPECT_EQ(Service<Clipboard>().text(), "marlin");
+    EXPECT_EQ(user().text, "marlin");
+    WithControl(Key::X);
+    EXPECT_EQ(user().text, "");
+    EXPECT_EQ(Service<Clipboard>().text(), "marlin");
+
+    Click("Password");
+    Type("secret");
+    WithControl(Key::A);
+    WithControl(Key::C);
+    WithControl(Key::X);
+    EXPECT_EQ(Service<Clipboard>().text(), "marlin");
+    EXPECT_EQ(password().text, "secret");
+    Type("new");
+    EXPECT_EQ(password().text, "new");
 }
 
 }  // namespace

@@ -67,6 +67,24 @@ TEST_F(AccountScreensTest, TheRegistrationFormNamesItsFirstFault) {
     EXPECT_EQ(Shown("Register Status"), "");
 }
 
+TEST_F(AccountScreensTest, AFieldThatPassesIsNotMarkedWrongForAnEarlierFault) {
+    Press("Register Button");
+    const auto& validator = On<UserRegistrationValidator>("Register Panel");
+    const auto background = [this](std::string_view field) { return On<InputField>(field).targetGraphic->color; };
+    Enter("Register Username Input", "marlin");
+    Enter("Register Password Input", "tide-pool");
+    Enter("Register Confirm Input", "tide-pool");
+    Enter("Register Email Input", "marlin@");
+    EXPECT_EQ(background("Register Email Input"), validator.failColor);
+
+    Enter("Register Confirm Input", "tide-poo");
+    EXPECT_NE(background("Register Email Input"), validator.failColor);
+    Enter("Register Email Input", "marlin@reef.example");
+    EXPECT_EQ(background("Register Confirm Input"), validator.failColor);
+    EXPECT_EQ(background("Register Email Input"), validator.passColor);
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("same password"));
+}
+
 TEST_F(AccountScreensTest, ARefusedUpdateIsUndoneAndAnAcceptedOneOutlastsTheNextSave) {
     Register("coral");
     Join("marlin");

@@ -1,6 +1,7 @@
 #include "game/online/accounts/forms/user_registration_validator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/format.h"
 #include "engine/services/domain_name.h"
@@ -15,6 +16,17 @@
 namespace reef {
 
 REGISTER(UserRegistrationValidator, FormSubmitButton)
+
+namespace {
+
+/// A field that is still to be finished is not marked wrong before its turn, only right once it is.
+constexpr Color kUnmarked{1, 1, 1, 1};
+
+void Paint(InputField& input, Color color) {
+    if (input.targetGraphic) input.targetGraphic->color = color;
+}
+
+}  // namespace
 
 bool UserRegistrationValidator::IsValidEmail(std::string_view text) {
     static const Pattern domainPart("(@)(.+)$");
@@ -32,23 +44,22 @@ void UserRegistrationValidator::OnValueChanged() {
 
 bool UserRegistrationValidator::ValidateFields() {
     const std::string& password = passwordInput->text;
-    return Mark(*usernameInput, CountCharacters(usernameInput->text) >= minUsernameLength,
-                "msg_register_badUsername") &&
-           Mark(*passwordInput, CountCharacters(password) >= minPasswordLength, "msg_register_badPass") &&
-           Mark(*confirmPasswordInput, !password.empty() && confirmPasswordInput->text == password,
-                "msg_register_matchPass") &&
-           Mark(*emailInput, IsValidEmail(emailInput->text), "msg_register_badEmail");
+    const std::array<Check, 4> checks{{
+        {usernameInput, CountCharacters(usernameInput->text) >= minUsernameLength, "msg_register_badUsername"},
+        {passwordInput, CountCharacters(password) >= minPasswordLength, "msg_register_badPass"},
+        {confirmPasswordInput, !password.empty() && confirmPasswordInput->text == password, "msg_register_matchPass"},
+        {emailInput, IsValidEmail(emailInput->text), "msg_register_badEmail"},
+    }};
+    const auto failure = std::ranges::find(checks, false, &Check::passes);
+    for (const Check& check : checks) Paint(*check.input, check.passes ? passColor : kUnmarked);
+    if (failure == checks.end()) return true;
+    Paint(*failure->input, failColor);
+    statusText->color = failColor;
+    SetStatusText(Localized(failure->failureTerm));
+    return false;
 }
 
 void UserRegistrationValidator::SetStatusText(const std::string& text) { ShowLiterally(statusText, text); }
-
-bool UserRegistrationValidator::Mark(InputField& input, bool passes, std::string_view failureTerm) {
-    if (input.targetGraphic) input.targetGraphic->color = passes ? passColor : failColor;
-    if (passes) return true;
-    statusText->color = failColor;
-    SetStatusText(Localized(failureTerm));
-    return false;
-}
 
 void FormSubmitButton::OnValueChanged() {
     const bool passes = ValidateFormInput();

@@ -12,7 +12,8 @@ class Button;
 class InputField;
 class Text;
 
-/// Checks the registration form as it is typed, and marks its fields up to the first that fails.
+/// Checks the registration form as it is typed. The first field that fails is marked and named; each that passes
+/// is marked as passing, also after that one.
 class UserRegistrationValidator : public Component {
 public:
     Ref<Text> statusText;
@@ -39,8 +40,11 @@ public:
              OPERATIONS(OnValueChanged, ValidateFields, SetStatusText))
 
 private:
-    /// Returns `passes`.
-    bool Mark(InputField& input, bool passes, std::string_view failureTerm);
+    struct Check {
+        Ref<InputField> input;
+        bool passes = false;
+        std::string_view failureTerm;
+    };
 };
 
 /// Locks the button on its object while an input is blank, or the validator beside it is not satisfied.

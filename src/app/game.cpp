@@ -50,7 +50,15 @@ void BuildSceneFile(const fs::path& path) {
 
 Game::LogFile::LogFile(const fs::path& dataFolder) {
     if (dataFolder.empty()) return;
-    if (fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+    std::error_code error;
+    if (fs::create_directories(dataFolder, error)) fs::permissions(dataFolder, fs::perms::owner_all, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("The game keeps your files in {}, but cannot make that folder ({}). "
+                        "Make sure that you may write there, or give the game another folder "
+                        "with --data-dir.",
+                        dataFolder.string(), error.message()));
+    }
     Log::SetFile(dataFolder / "reefspin.log");
 }
 

@@ -3,10 +3,9 @@
 #include <random>
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/launch.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/display.h"
 #include "engine/input/frame_pacer.h"
@@ -38,7 +37,8 @@ void RunFrames(World& world, Window& window) {
     }
 }
 
-void Play(LaunchOptions options) {
+/// `hasWindow` tells whether there is a display to show a failure on.
+void Play(LaunchOptions options, bool& hasWindow) {
     options.game.world.deterministic = false;
     options.game.world.seed = std::random_device()();
 
@@ -47,6 +47,7 @@ void Play(LaunchOptions options) {
                    .height = options.game.height,
                    .fullscreen = options.fullscreen,
                    .mouseActsAsTouch = options.game.world.mobile});
+    hasWindow = true;
     Game game(options.game);
     window.ConnectToWorld();
     OnPhase(Phase::Drawing, [&graphics = Service<Graphics>()] { graphics.DrawToWindow(); });
@@ -59,13 +60,12 @@ void Play(LaunchOptions options) {
 }  // namespace reef
 
 int main(int argc, char** argv) {
-    try {
-        reef::LaunchOptions options;
-        if (const auto status = reef::ParseCommandLine(argc, argv, options)) return *status;
-        reef::Play(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "reefspin: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    reef::LaunchOptions options;
+    if (const auto status = reef::ParseCommandLine(argc, argv, options)) return *status;
+    bool hasWindow = false;
+    return reef::RunReportingFailure(
+        options.game.world.dataFolder, [&] { reef::Play(options, hasWindow); },
+        [&](const std::string& title, const std::string& text) {
+            if (hasWindow) reef::ShowErrorBox(title, text);
+        });
 }

@@ -1,6 +1,12 @@
 #include "backend/database.h"
 
+#include <system_error>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include "backend/private_file.h"
+#include "backend/storage.h"
 
 namespace reef::backend {
 namespace {
@@ -72,31 +78,87 @@ constexpr char kFirstRows[] = R"(
         ('Welcome to Reefspin', 'Every kill spins the reels. Good hunting!');
 )";
 
-std::string PrepareFile(const std::filesystem::path& folder) {
-    if (folder.empty()) return ":memory:";
+/// Files of the database that SQLite makes beside it.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+/// Bytes; less than this is too little for the journal and a few pages.
+constexpr std::uintmax_t kLeastRoom = 1 << 20;
+
+bool IsDiskFull(const std::filesystem::path& folder, const std::exception& failure) {
+    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure)) {
+        if ((sqlite->getErrorCode() & 0xff) == SQLITE_FULL) return true;
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        if (system->code() == std::errc::no_space_on_device) return true;
+    }
+    // A full disk often shows only as an error of reading or writing.
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    return !error && space.available < kLeastRoom;
+}
+
+/// What keeps the game from its accounts, in the player's words, with what they can do about it.
+std::string Explain(const std::filesystem::path& file, const std::exception& failure) {
+    std::error_code error;
+    if (exists(file, error) && !is_regular_file(file, error)) {
+        return fmt::format(
+            "{} stands where the game keeps its accounts, but it is not a file. Move it elsewhere, "
+            "and the game will make a new file of accounts.",
+            file.string());
+    }
+    if (IsDamage(failure)) {
+        return fmt::format(
+            "The game's accounts in {} are damaged. Move the file elsewhere to start again with no "
+            "accounts, or put back a copy of it that you kept.",
+            file.string());
+    }
+    if (IsDiskFull(file.parent_path(), failure)) {
+        return fmt::format(
+            "The disk that holds {} is full, so the game cannot keep its accounts there. Free some "
+            "space on it and start the game again.",
+            file.parent_path().string());
+    }
+    return fmt::format(
+        "The game cannot use its accounts in {} ({}). Check that you may read and change the file, "
+        "and that its disk works, then start the game again.",
+        file.string(), failure.what());
+}
+
+SQLite::Database Connect(const std::string& name, std::int64_t now) {
+    SQLite::Database connection(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    // A commit is on the disk before the reply that acknowledges it leaves.
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    if (connection.execAndGet("PRAGMA user_version").getInt() == 0) {
+        SQLite::Transaction transaction(connection);
+        connection.exec(kTables);
+        connection.exec(kFirstRows);
+        SQLite::Statement publish(connection, "UPDATE news SET published = ?");
+        publish.bind(1, now);
+        publish.exec();
+        transaction.commit();
+    }
+    return connection;
+}
+
+SQLite::Database ConnectToFile(const std::filesystem::path& folder, std::int64_t now) {
     const std::filesystem::path file = std::filesystem::absolute(folder / kFileName);
-    CreatePrivateFile(file);
-    return file.string();
+    bool isNew = false;
+    try {
+        isNew = CreatePrivateFile(file);
+        return Connect(file.string(), now);
+    } catch (const std::exception& failure) {
+        // A file that this launch made holds nothing yet, and would only be in the way.
+        std::error_code error;
+        if (isNew) {
+            for (const char* ending : kCompanions) std::filesystem::remove(file.string() + ending, error);
+        }
+        // It holds every account, so it is for the player to decide what becomes of it.
+        throw std::runtime_error(Explain(file, failure));
+    }
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& folder, std::int64_t now) try
-    : connection(PrepareFile(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
-    // A commit is on the disk before the reply that acknowledges it leaves.
-    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-    if (Number("PRAGMA user_version") == 0) CreateTables(now);
-} catch (const SQLite::Exception& failure) {
-    // It holds every account, so it is for the player to decide what becomes of it.
-    throw std::runtime_error("cannot use " + (folder / kFileName).string() + ": " + failure.what());
-}
-
-void Database::CreateTables(std::int64_t now) {
-    SQLite::Transaction transaction = Begin();
-    connection.exec(kTables);
-    connection.exec(kFirstRows);
-    Run("UPDATE news SET published = ?", now);
-    transaction.commit();
-}
+Database::Database(const std::filesystem::path& folder, std::int64_t now)
+    : connection(folder.empty() ? Connect(":memory:", now) : ConnectToFile(folder, now)) {}
 
 }  // namespace reef::backend

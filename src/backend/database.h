@@ -13,7 +13,8 @@ namespace reef::backend {
 /// The server's tables. Statements are literals and every value is bound, so no input can change what one means.
 class Database {
 public:
-    /// Opens or creates the database in a folder, or in memory when the folder is empty.
+    /// Opens or creates the database in a folder, or in memory when the folder is empty. When it cannot, it throws a
+    /// `std::runtime_error` that tells the player what is wrong and what to do, and leaves no new file behind.
     Database(const std::filesystem::path& folder, std::int64_t now);
 
     template <std::size_t Size, class... Values>
@@ -40,8 +41,6 @@ public:
     SQLite::Transaction Begin() { return SQLite::Transaction(connection); }
 
 private:
-    void CreateTables(std::int64_t now);
-
     SQLite::Database connection;
 };
 

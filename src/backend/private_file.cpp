@@ -8,10 +8,10 @@
 
 namespace reef::backend {
 
-void CreatePrivateFile(const std::filesystem::path& path, std::string_view content) {
+bool CreatePrivateFile(const std::filesystem::path& path, std::string_view content) {
     std::filesystem::create_directories(path.parent_path());
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0 && errno == EEXIST) return;
+    if (file < 0 && errno == EEXIST) return false;
     if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
     errno = 0;
@@ -19,7 +19,7 @@ void CreatePrivateFile(const std::filesystem::path& path, std::string_view conte
     // A short write on a full disk leaves errno alone, and the half of a file would pass for a whole one.
     const int error = written ? 0 : errno != 0 ? errno : ENOSPC;
     close(file);
-    if (written) return;
+    if (written) return true;
     std::filesystem::remove(path);
     throw std::system_error(error, std::generic_category(), path.string());
 }

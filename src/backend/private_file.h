@@ -5,7 +5,8 @@
 
 namespace reef::backend {
 
-/// Makes a new file that only its owner can read. Does nothing if the file exists; throws if it cannot be written.
-void CreatePrivateFile(const std::filesystem::path& path, std::string_view content = {});
+/// Makes a new file that only its owner can read, and says whether it did: it does nothing if the file exists.
+/// Throws if it cannot be written.
+bool CreatePrivateFile(const std::filesystem::path& path, std::string_view content = {});
 
 }  // namespace reef::backend

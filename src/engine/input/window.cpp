@@ -1,9 +1,11 @@
 #include "engine/input/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
 
+#include "engine/base/format.h"
 #include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_events.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
+/// Characters; SDL's box on X11 does not wrap its text, which would run off its sides.
+constexpr std::size_t kBoxLineLength = 72;
 
 class DesktopClipboard : public Clipboard {
 public:
@@ -32,13 +36,48 @@ bool HasDisplay() {
     return driver != "offscreen" && driver != "dummy";
 }
 
+/// Without a runtime folder the Wayland driver cannot connect, and says so on the terminal before SDL tries the next.
+void LeaveOutWaylandWhenUnreachable() {
+    const auto isSet = [](const char* variable) { return std::getenv(variable) && *std::getenv(variable); };
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const bool canConnect = isSet("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+    if (canConnect || isSet("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") drivers.append(drivers.empty() ? "" : ",").append(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+std::string WrapForBox(std::string_view text) {
+    std::string wrapped;
+    for (const std::string& paragraph : Split(text, '\n')) {
+        std::size_t lineLength = 0;
+        for (const std::string& word : Split(paragraph, ' ')) {
+            const bool startsLine = lineLength == 0 || lineLength + 1 + word.size() > kBoxLineLength;
+            if (lineLength > 0) wrapped += startsLine ? '\n' : ' ';
+            lineLength = (startsLine ? 0 : lineLength + 1) + word.size();
+            wrapped += word;
+        }
+        wrapped += '\n';
+    }
+    wrapped.pop_back();
+    return wrapped;
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 }  // namespace
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForBox(text).c_str(), nullptr);
+}
+
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    LeaveOutWaylandWhenUnreachable();
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && HasDisplay()) return;
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");

@@ -19,6 +19,10 @@ struct WindowOptions {
     bool mouseActsAsTouch = false;
 };
 
+/// Shows an error in a window of its own until the player closes it. Only for the desktop game: tests and tools
+/// would wait on it for good.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 /// The desktop window and its graphics context. Make it before the world, which draws with that context to its end.
 class Window {
 public:

@@ -17,6 +17,25 @@ namespace {
 /// Seconds; a slider that is being dragged changes its value in every frame.
 constexpr float kSaveDelay = 0.5f;
 constexpr float kNever = std::numeric_limits<float>::infinity();
+/// Bytes. A few dozen small values are far less, so a larger file is not the game's, and is not read.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+/// Unreadable files are kept for the player, up to this many, the newest under the plain name.
+constexpr int kDamagedCopies = 5;
+
+std::string DamagedCopy(const std::filesystem::path& file, int number) {
+    return file.string() + ".damaged" + (number > 1 ? "." + std::to_string(number) : "");
+}
+
+/// Moves the older copies up by one, so that none is overwritten; only the oldest beyond the bound goes.
+std::string KeepAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(DamagedCopy(file, kDamagedCopies), error);
+    for (int number = kDamagedCopies - 1; number >= 1; --number) {
+        std::filesystem::rename(DamagedCopy(file, number), DamagedCopy(file, number + 1), error);
+    }
+    std::filesystem::rename(file, DamagedCopy(file, 1), error);
+    return DamagedCopy(file, 1);
+}
 
 }  // namespace
 
@@ -75,13 +94,14 @@ void Preferences::Load() {
     std::error_code error;
     if (!exists(file, error)) return;
 
-    if (Json stored = Json::Parse(TextOfFile(file)); stored.isObject()) {
-        values = std::move(stored);
-        return;
+    const std::uintmax_t size = file_size(file, error);
+    if (error || size <= kLargestFile) {
+        if (Json stored = Json::Parse(TextOfFile(file)); stored.isObject()) {
+            values = std::move(stored);
+            return;
+        }
     }
-    const std::string aside = file.string() + ".damaged";
-    rename(file, aside, error);
-    Log::Warning("The preferences could not be read, and were kept aside as {}", aside);
+    Log::Warning("The preferences could not be read, and were kept aside as {}", KeepAside(file));
 }
 
 void Preferences::Set(std::string_view key, Json value) {

@@ -29,6 +29,12 @@ private:
     rlimit limit{};
 };
 
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 class PlayerFilesTest : public WorldTest {
 protected:
     void SetUp() override { Relaunch(); }
@@ -89,6 +95,29 @@ TEST_F(PlayerFilesTest, AnUnreadableFileIsKeptAside) {
     Relaunch();
     EXPECT_EQ(preferences().GetInt("level"), 5);
     EXPECT_EQ(TextOfFile(file.string() + ".damaged"), R"({"level": 2)");
+}
+
+TEST_F(PlayerFilesTest, EachUnreadableFileIsKeptUpToABound) {
+    for (int launch = 1; launch <= 7; ++launch) {
+        std::ofstream(file) << "damaged " << launch;
+        Relaunch();
+        preferences();
+    }
+    EXPECT_EQ(TextOfFile(file.string() + ".damaged"), "damaged 7");
+    EXPECT_EQ(TextOfFile(file.string() + ".damaged.2"), "damaged 6");
+    EXPECT_EQ(TextOfFile(file.string() + ".damaged.5"), "damaged 3");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5);
+}
+
+TEST_F(PlayerFilesTest, AFileTooLargeToBePreferencesIsSetAsideUnread) {
+    constexpr long kMegabyte = 1 << 20;
+    // Sparse, so that it takes no room on the disk.
+    std::ofstream(file) << "{}";
+    std::filesystem::resize_file(file, 300 * kMegabyte);
+    Relaunch();
+    preferences();
+    EXPECT_LT(PeakKilobytes() * 1024, 100 * kMegabyte) << "it was read";
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), 300 * kMegabyte);
 }
 
 TEST_F(PlayerFilesTest, ASecretNeverReachesTheDataFolderNorAnotherFoldersRun) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace reef {
+
+/// Shows the player why the game has stopped, in a window; it returns once they have read it.
+using FailureNotice = std::function<void(const std::string& title, const std::string& text)>;
+
+/// Runs the game, and when an error stops it, tells the player: in the log of the data folder, on the terminal and
+/// through `notice`. Gives the status to exit with.
+int RunReportingFailure(const std::filesystem::path& dataFolder, const std::function<void()>& play,
+                        const FailureNotice& notice);
+
+}  // namespace reef

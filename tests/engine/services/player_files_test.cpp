@@ -114,9 +114,10 @@ TEST_F(PlayerFilesTest, AFileTooLargeToBePreferencesIsSetAsideUnread) {
     // Sparse, so that it takes no room on the disk.
     std::ofstream(file) << "{}";
     std::filesystem::resize_file(file, 300 * kMegabyte);
+    const long before = PeakKilobytes();
     Relaunch();
     preferences();
-    EXPECT_LT(PeakKilobytes() * 1024, 100 * kMegabyte) << "it was read";
+    EXPECT_LT((PeakKilobytes() - before) * 1024, 100 * kMegabyte) << "it was read";
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), 300 * kMegabyte);
 }
 

@@ -240,6 +240,11 @@ TEST_F(InputFieldTest, AClickPutsTheCaretWhereItLands) {
     ClickAt(PointBefore(0));
     PressKey(Key::Delete);
     EXPECT_EQ(user().text, "oral! tide");
+
+    Send(KeyEvent{Key::LeftShift, true});
+    ClickAt(PointBefore(4));
+    Send(KeyEvent{Key::LeftShift, false});
+    EXPECT_EQ(user().selectedText(), "oral");
 }
 
 TEST_F(InputFieldTest, CopiesAndCutsButNeverAPassword) {

@@ -8,6 +8,8 @@
 
 namespace reef {
 
+class DataCheck;
+
 /// The hooks for which the engine visits only the components that override them.
 enum class Hook { PhysicsStep, Update, LateUpdate, TransformMoved };
 
@@ -57,6 +59,9 @@ public:
     virtual void HierarchyChanged() {}
     virtual void ApplicationPaused(bool /*paused*/) {}
     virtual void ApplicationQuitting() {}
+    /// Once all fields of its scene or template are read, before anything of it wakes: refuses through `check`
+    /// what their types allow but it cannot use, such as a number outside what it can count.
+    virtual void CheckData(const DataCheck& /*check*/) const {}
 
     DESCRIBE(Component, PROPERTIES(enabled, gameObject, transform), OPERATIONS(SetEnabled))
 

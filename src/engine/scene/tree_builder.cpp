@@ -156,7 +156,16 @@ std::vector<Ref<GameObject>> TreeBuilder::Finish() {
         reader.ReadFields(*node, Instance::Of(*component), {"enabled"});
         if (const NodePtr enabled = node->Find("enabled")) component->SetEnabled(reader.As<bool>(*enabled));
     }
+    CheckFields();
     return std::exchange(finder.roots, {});
+}
+
+void TreeBuilder::CheckFields() const {
+    const DataCheck check(fields);
+    std::set<const Component*> checked;
+    for (const DataCheck::Written& written : fields) {
+        if (checked.insert(written.component).second) written.component->CheckData(check);
+    }
 }
 
 }  // namespace reef

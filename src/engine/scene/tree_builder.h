@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/scene/data_check.h"
 #include "engine/scene/data_node.h"
 #include "engine/scene/object_finder.h"
 
@@ -23,23 +24,19 @@ public:
     void BuildTemplate(std::string_view path, Ref<GameObject>& root);
 
 private:
-    struct Fields {
-        Component* component;
-        NodePtr node;
-    };
-
     GameObject& MakeRoot();
     void Apply(const DataNode& node, GameObject& object);
     void ApplyTemplate(const NodePtr& file, const DataNode* arguments, GameObject& object);
     void ApplyOwnKeys(const DataNode& node, GameObject& object, const ValueReader& reader);
     void AddComponents(const DataNode& node, GameObject& object, const ValueReader& reader);
     void InheritLayers(const GameObject& parent) const;
+    void CheckFields() const;
     std::vector<Ref<GameObject>> Finish();
 
     int home;
     ObjectFinder finder;
     /// A template's come before those that are laid over them.
-    std::vector<Fields> fields;
+    std::vector<DataCheck::Written> fields;
     std::set<const GameObject*> haveOwnLayer;
     /// The files of the templates being applied, outermost first.
     std::vector<const DataNode*> including;

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/scene/data_library.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite.h"
@@ -218,6 +219,38 @@ TEST_F(ShippedMachine, ASpinTakesAboutTwoSeconds) {
     slot->Play();
     RunUntil([&] { return slot->state == State::Result; });
     EXPECT_NEAR(Clock::time() - start, 2, 0.25f);
+}
+
+using ShippedMachineFile = WorldTest;
+
+TEST_F(ShippedMachineFile, ARowOffTheMachineIsAFaultOfTheFileAndItsLine) {
+    const std::string file = "templates/slots/reef_machine";
+    const std::string shipped =
+        DataLibrary::Contents(World::Current().options().assetsFolder / (file + ".yaml"));
+    const std::string line = "[0, 1, 2, 1, 0]";
+    const std::string shape = "config: {reel: {";
+    const std::tuple<std::string, std::string, const char*, const char*> cases[] = {
+        {line, "[0, 1, -2147483648, 1, 0]", "Lines", "pay line 4 has row -2147483648 on reel 3"},
+        {line, "[-1, 1, 2, 1, 0]", "Lines", "row -1 on reel 1, but the machine's rows are 0 to 2"},
+        {line, "[0, 1, 2, 1, 3]", "Lines", "row 3 on reel 5"},
+        {line, "[0, 7, 2, 1, 0]", "Lines", "row 7 on reel 2"},
+        {line, "[0, 1, 2, 1, 1000000]", "Lines", "row 1000000"},
+        {line, "[0, 1, 2, 1]", "Lines", "pay line 4 gives 4 rows, but the machine has 5 reels"},
+        {shape, "config: {rows: 2147483647, reel: {", "Reef Machine", "config.rows is 2147483647"},
+        {shape, "config: {hiddenTopRows: -1, reel: {", "Reef Machine", "config.hiddenTopRows is -1"},
+        {shape, "config: {reel: {reelLength: 0, ", "Reef Machine", "config.reel.reelLength is 0"},
+    };
+    for (const auto& [original, spoiled, object, problem] : cases) {
+        const std::size_t at = shipped.find(original);
+        ASSERT_NE(at, std::string::npos) << original;
+        const int lineNumber = static_cast<int>(std::count(shipped.begin(), shipped.begin() + at, '\n')) + 1;
+        ProvideDataFile(file, std::string(shipped).replace(at, original.size(), spoiled));
+        EXPECT_THAT([&] { LoadTemplate(file); },
+                    testing::ThrowsMessage<DataError>(testing::AllOf(
+                        testing::StartsWith(fmt::format("{}.yaml:{}: object \"{}\": ", file, lineNumber, object)),
+                        testing::HasSubstr(problem))))
+            << spoiled;
+    }
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace reef {
 namespace {
 
 bool HasSaneSize(const SlotConfig& config) {
-    constexpr int kMostCells = 32;
-    constexpr int kLongestStrip = 1000;
+    constexpr int kMostCells = SlotConfig::kMostCells;
+    constexpr int kLongestStrip = SlotConfig::kLongestStrip;
     const auto isBetween = [](int count, int least, int most) { return count >= least && count <= most; };
     return isBetween(config.reel.reelLength, 1, kMostCells) && isBetween(config.rows, 1, kMostCells) &&
            isBetween(config.hiddenTopRows, 0, kMostCells) && isBetween(config.hiddenBottomRows, 0, kMostCells) &&

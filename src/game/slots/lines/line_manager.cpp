@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/format.h"
+#include "engine/scene/data_check.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/slots/layout/skin_manager.h"
@@ -41,8 +42,32 @@ void LineManager::Validate(CustomSlot& machine) {
     for (Ref<Line> line : lines) line->Validate(*this);
 }
 
+void LineManager::CheckPayLines(const SlotConfig& config, const DataCheck& check) const {
+    if (const std::optional<Fault> fault = FindPayLineFault(config)) check.Refuse(*this, fault->path, fault->problem);
+}
+
+std::optional<LineManager::Fault> LineManager::FindPayLineFault(const SlotConfig& config) const {
+    const int reels = config.reel.reelLength;
+    for (int line = 0; line < std::ssize(payLines); ++line) {
+        const std::vector<int>& rows = payLines[line];
+        if (std::ssize(rows) != reels) {
+            return Fault{fmt::format("payLines.{}", line),
+                         fmt::format("pay line {} gives {} rows, but the machine has {} reels", line + 1,
+                                     rows.size(), reels)};
+        }
+        for (int reel = 0; reel < reels; ++reel) {
+            if (rows[reel] >= 0 && rows[reel] < config.rows) continue;
+            return Fault{fmt::format("payLines.{}.{}", line, reel),
+                         fmt::format("pay line {} has row {} on reel {}, but the machine's rows are 0 to {}",
+                                     line + 1, rows[reel], reel + 1, config.rows - 1)};
+        }
+    }
+    return std::nullopt;
+}
+
 void LineManager::CreateMissingLines() {
     if (isWayGame) return CreateLinesForWayGame();
+    if (const std::optional<Fault> fault = FindPayLineFault(slot->config)) throw std::invalid_argument(fault->problem);
     for (int order = 0; order < std::ssize(payLines); ++order) CreateLine(order, payLines[order]);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -8,7 +10,9 @@
 namespace reef {
 
 class CustomSlot;
+class DataCheck;
 class Line;
+struct SlotConfig;
 
 /// The parent of a machine's pay lines, which knows how many of them are being played.
 class LineManager : public Component {
@@ -36,6 +40,8 @@ public:
     int lineCount() const { return static_cast<int>(lines.size()); }
 
     void Validate(CustomSlot& machine);
+    /// Refuses a row of `payLines` that is not on the machine, and a pay line without a row for each reel.
+    void CheckPayLines(const SlotConfig& config, const DataCheck& check) const;
     /// Refused outside the lines and, without `force`, while the machine is busy.
     bool SwitchLine(int index, bool enable, bool instant = false, bool force = false);
     /// Sets the number of active lines whether or not the single switches are accepted.
@@ -59,6 +65,12 @@ public:
                         DisableCurrentLine))
 
 private:
+    struct Fault {
+        std::string path;
+        std::string problem;
+    };
+
+    std::optional<Fault> FindPayLineFault(const SlotConfig& config) const;
     void CreateMissingLines();
     Line& CreateLine(int order, const std::vector<int>& rows);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/data_check.h"
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/rect_transform.h"
 #include "game/core/player_data/player_info.h"
@@ -30,6 +31,18 @@ REGISTER(CustomSlot, SlotConfig, SlotConfig::ReelConfig, SlotConfig::AdvancedCon
 
 CustomSlot::CustomSlot() {
     symbolGen.slot = modes.slot = effects.slot = layout.slot = debug.slot = gameInfo.slot = this;
+}
+
+void CustomSlot::CheckData(const DataCheck& check) const {
+    using Shape = SlotConfig;
+    check.ExpectBetween(*this, "config.rows", config.rows, 1, Shape::kMostCells);
+    check.ExpectBetween(*this, "config.hiddenTopRows", config.hiddenTopRows, 0, Shape::kMostCells);
+    check.ExpectBetween(*this, "config.hiddenBottomRows", config.hiddenBottomRows, 0, Shape::kMostCells);
+    check.ExpectBetween(*this, "config.reel.reelLength", config.reel.reelLength, 1, Shape::kMostCells);
+    // Every row, hidden ones too, shows a cell of the strip at once.
+    check.ExpectBetween(*this, "config.reel.symbolsPerReel", config.reel.symbolsPerReel, config.totalRows(),
+                        Shape::kLongestStrip);
+    if (lineManager) lineManager->CheckPayLines(config, check);
 }
 
 void CustomSlot::Created() {

@@ -122,6 +122,7 @@ public:
              OVERLOAD(SetManipulation, int, const std::vector<int>&))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Created() override;
     void Enabled() override;
     void Update() override;

@@ -32,6 +32,10 @@ struct SlotConfig {
         DESCRIBE(AdvancedConfig, FIELDS(disableHiddenRows, skipStartupValidation, alternativeLineCheck))
     };
 
+    /// The most reels, rows or hidden rows that a machine may have, and the longest strip.
+    static constexpr int kMostCells = 32;
+    static constexpr int kLongestStrip = 1000;
+
     bool autoActivate = true;
     bool autoStartRound = true;
     bool firstLineAlwaysActive = true;

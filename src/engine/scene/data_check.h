@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/data_node.h"
+
+namespace reef {
+
+class Component;
+
+/// What a component's `CheckData` hook is given once every field of its scene or template has been read: the
+/// places where values were written, so that one the types allow but the component cannot use is refused as a
+/// `DataError` that names file, line and object, as the reader's own faults do.
+class DataCheck {
+public:
+    struct Written {
+        Component* component;
+        NodePtr fields;
+    };
+
+    explicit DataCheck(const std::vector<Written>& written) : written(written) {}
+
+    /// `path` is a field and the entries below it, as "payLines.3.2": the innermost of them that was written is
+    /// named, or else the component's own fields.
+    [[noreturn]] void Refuse(const Component& component, std::string_view path, std::string_view problem) const;
+    /// Refuses a whole number outside [`least`, `most`].
+    void ExpectBetween(const Component& component, std::string_view path, long long value, long long least,
+                       long long most) const;
+
+private:
+    const std::vector<Written>& written;
+};
+
+}  // namespace reef

@@ -1,6 +1,7 @@
 #include "game/online/rating/user_rating_prompter.h"
 
 #include "engine/services/browser.h"
+#include "engine/widgets/button.h"
 #include "game/core/player_data/player_info.h"
 #include "support/player_record.h"
 #include "support/world_test.h"
@@ -74,6 +75,22 @@ TEST_F(RatingTest, EachAnswerOpensItsPage) {
     prompter.LeaveReview();
     EXPECT_EQ(Service<Browser>().lastOpened(), "https://reef.example/rate");
     EXPECT_TRUE(player.hasOptedToReview);
+}
+
+TEST_F(RatingTest, WhatCallsTheShippedPrompterEndsWithItWhenAllScreensAreCleared) {
+    player.currentRound = 10;
+    GameObject& screen = Build("[{template: templates/rewards/rating_prompt}]");
+    RunFor(1.5f);
+    EXPECT_TRUE(Object("Rating Invitation").activeSelf());
+
+    // As the screen manager does: the prompter goes, and its object, with the timer, stays for another visit.
+    Destroy(FindComponent<UserRatingPrompter>());
+    screen.SetActive(false);
+    Step();
+    screen.SetActive(true);
+    RunFor(1.5f);
+    for (const Ref<Button> button : screen.GetComponentsInChildren<Button>(Inactive::Include)) button->onClick.Invoke();
+    EXPECT_TRUE(screen.activeSelf());
 }
 
 }  // namespace

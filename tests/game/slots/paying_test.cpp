@@ -28,7 +28,9 @@ TEST_F(Paying, ScattersPayByTheirNumberAnywhere) {
 }
 
 TEST_F(Paying, OnlyActiveLinesThatStayInSightPay) {
-    BuildMachine("", "payLines: [[1, 1, 1, 1, 1], [0, 0, 0, 3, 0], [0, -1, 0, 0, 0], [2, 2, 2, 2, 2]]");
+    BuildMachine("", "payLines: [[1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [2, 2, 2, 2, 2]]");
+    Reroute(1, 0, "0,0,3,-3");
+    Reroute(2, 0, "-1,1,0,0");
     const Picture full(3, "A A A A A");
     EXPECT_EQ(PlayRound(full), 100);
     ASSERT_TRUE(slot->lineManager->DisableCurrentLine());

@@ -225,8 +225,7 @@ using ShippedMachineFile = WorldTest;
 
 TEST_F(ShippedMachineFile, ARowOffTheMachineIsAFaultOfTheFileAndItsLine) {
     const std::string file = "templates/slots/reef_machine";
-    const std::string shipped =
-        DataLibrary::Contents(World::Current().options().assetsFolder / (file + ".yaml"));
+    const std::string shipped = DataLibrary::Contents(World::Current().options().assetsFolder / (file + ".yaml"));
     const std::string line = "[0, 1, 2, 1, 0]";
     const std::string shape = "config: {reel: {";
     const std::tuple<std::string, std::string, const char*, const char*> cases[] = {

@@ -51,6 +51,14 @@ protected:
         slot->lineManager->EnableAllLines(true);
     }
 
+    /// Sends a line from `row` along steps of its own, which may leave the visible rows as no row of `payLines` may.
+    void Reroute(int index, int row, std::string steps) const {
+        Line& line = *slot->lineManager->lines.at(index);
+        line.row = row;
+        line._path = std::move(steps);
+        line.SetPaths();
+    }
+
     Ref<Symbol> Named(std::string_view name) const { return slot->symbolManager->GetSymbol(name); }
 
     /// Writes the picture onto the strips, and forces the next stop there.

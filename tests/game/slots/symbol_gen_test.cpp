@@ -29,7 +29,9 @@ TEST_F(Designing, NewStripsBeginWithTheGuaranteedSymbols) {
 }
 
 TEST_F(Designing, TheSimulatorPaysAsPlayDoes) {
-    BuildMachine("", "payLines: [[1, 1, 1, 1, 1], [0, 0, 0, 0, 9], [0, -4, 0, 0, 0]]");
+    BuildMachine("", "payLines: [[1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0]]");
+    Reroute(1, 0, "0,0,0,9");
+    Reroute(2, 0, "-4,4,0,0");
     EXPECT_EQ(SimulateFilled("A", 4).income, 100 * 20) << "the lines that leave the window pay nothing";
     EXPECT_EQ(SimulateFilled("S", 1).income, 100 * 2);
     Named("S")->_pays = "0,0,0,10";

@@ -51,15 +51,15 @@ std::optional<LineManager::Fault> LineManager::FindPayLineFault(const SlotConfig
     for (int line = 0; line < std::ssize(payLines); ++line) {
         const std::vector<int>& rows = payLines[line];
         if (std::ssize(rows) != reels) {
-            return Fault{fmt::format("payLines.{}", line),
-                         fmt::format("pay line {} gives {} rows, but the machine has {} reels", line + 1,
-                                     rows.size(), reels)};
+            return Fault{
+                fmt::format("payLines.{}", line),
+                fmt::format("pay line {} gives {} rows, but the machine has {} reels", line + 1, rows.size(), reels)};
         }
         for (int reel = 0; reel < reels; ++reel) {
             if (rows[reel] >= 0 && rows[reel] < config.rows) continue;
             return Fault{fmt::format("payLines.{}.{}", line, reel),
-                         fmt::format("pay line {} has row {} on reel {}, but the machine's rows are 0 to {}",
-                                     line + 1, rows[reel], reel + 1, config.rows - 1)};
+                         fmt::format("pay line {} has row {} on reel {}, but the machine's rows are 0 to {}", line + 1,
+                                     rows[reel], reel + 1, config.rows - 1)};
         }
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/data_files.h"
 #include "engine/services/localization.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/text.h"
 #include "support/world_test.h"
 
@@ -39,6 +40,48 @@ TEST_F(TranslationsTest, SpanishHasEveryTermWithItsPlacesAndMarkup) {
         ASSERT_NE(translation, spanish.end()) << term;
         for (const char mark : {'{', '<', '\n'})
             EXPECT_EQ(std::ranges::count(translation->second, mark), std::ranges::count(english, mark)) << term;
+    }
+}
+
+TEST_F(TranslationsTest, SentencesEndWithAStop) {
+    const auto words = [](std::string_view line) { return std::ranges::count(line, ' ') + 1; };
+    const auto endsASentence = [](std::string_view line) {
+        for (const std::string_view end : {".", "!", "?", "…", ":"}) {
+            if (line.ends_with(end)) return true;
+        }
+        return false;
+    };
+    for (const std::string language : {"English", "Spanish"}) {
+        for (const auto& [term, text] : TermsOf(language)) {
+            const std::string plain = StripMarkup(text);
+            // Lists and tables are set one item to a line; only a long text on one line is surely a sentence.
+            const std::vector<std::string> lines = Split(plain, '\n');
+            const bool isOneLine = lines.size() == 1;
+            for (const std::string& line : lines) {
+                const bool holdsASentenceEnd = line.find(". ") != line.npos || line.find("! ") != line.npos ||
+                                               line.find("? ") != line.npos;
+                if ((isOneLine && words(line) >= 8) || holdsASentenceEnd) {
+                    EXPECT_TRUE(endsASentence(line)) << language << ' ' << term << ": " << line;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TranslationsTest, TheWordsAreTheGamesOwnInEachLanguage) {
+    for (const auto& [term, text] : TermsOf("Spanish")) {
+        // A password is a "contraseña" wherever it is named.
+        EXPECT_EQ(ToLower(text).find("clave"), std::string::npos) << term << ": " << text;
+        // Spanish sets no comma before "y", as English may.
+        EXPECT_EQ(text.find(", y "), std::string::npos) << term << ": " << text;
+    }
+    for (const std::string language : {"English", "Spanish"}) {
+        for (const auto& [term, text] : TermsOf(language)) {
+            // Names are quoted, and words elided, with typographic marks; the notice of an updated account keeps the
+            // wording that it has always had.
+            if (language == "English" && term == "account_updated") continue;
+            EXPECT_EQ(text.find_first_of("'\""), std::string::npos) << language << ' ' << term << ": " << text;
+        }
     }
 }
 

@@ -107,7 +107,8 @@ float Text::PreferredHeight(float width) {
 }
 
 TextStyle Text::style() const {
-    return {.size = fontSize,
+    const float size = maxFontSize ? std::min(fontSize, *maxFontSize) : fontSize;
+    return {.size = size,
             .fontStyle = fontStyle,
             .alignment = alignment,
             .lineSpacing = lineSpacing,
@@ -115,8 +116,8 @@ TextStyle Text::style() const {
             .wrap = wrap,
             .truncate = truncate,
             .bestFit = bestFit,
-            .minSize = std::min(minFontSize, fontSize),
-            .maxSize = fontSize};
+            .minSize = std::min(minFontSize, size),
+            .maxSize = size};
 }
 
 Text::Cache& Text::CurrentCache() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/text/text_style.h"
@@ -30,6 +31,8 @@ public:
     bool bestFit = false;
     /// On a screen canvas of the 1280 x 720 design, 16 is the least that reads on a phone held sideways.
     float minFontSize = 16;
+    /// Drawn no larger than this, whatever `fontSize` says: for a label whose size its callers set.
+    std::optional<float> maxFontSize;
 
     Text();
     ~Text() override;
@@ -45,7 +48,7 @@ public:
 
     DESCRIBE(Text,
              FIELDS(text, term, fontSize, fontStyle, alignment, lineSpacing, richText, wrap, truncate, bestFit,
-                    minFontSize),
+                    minFontSize, maxFontSize),
              OPERATIONS(SetText, SetTerm))
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
 #include "game/core/player_data/player_info.h"
@@ -39,6 +40,18 @@ TEST_F(Betting, PlayNeedsABet) {
     On<Toggle>("Bet 5").SetIsOn(true);
     Step();
     EXPECT_TRUE(On<Button>("Dive Button").interactable);
+}
+
+TEST_F(Betting, TheCostOfOneSpinIsShownBesideTheChoices) {
+    Open(3, 14);
+    EXPECT_EQ(On<Text>("Spin Cost Value").text, "10 × 15 = 150");
+    On<Toggle>("Bet 2").SetIsOn(true);
+    On<Dropdown>("Pay Lines").SetValue(4);
+    Step();
+    EXPECT_EQ(On<Text>("Spin Cost Value").text, "2 × 5 = 10");
+    On<Toggle>("Bet 2").isOn = false;
+    Step();
+    EXPECT_EQ(On<Text>("Spin Cost Value").text, "");
 }
 
 TEST_F(Betting, APlayerWithoutCreditsCanAddSome) {

@@ -22,7 +22,7 @@ void SpinCostLabel::Created() {
 void SpinCostLabel::Update() {
     if (!label) return;
     const std::optional<std::int64_t> cost = SpinCost();
-    label->text = cost ? Format("{0:N0} × {1:N0} = <b>{2:N0}</b>", *ChosenBet(), ChosenLines(), *cost) : "";
+    label->text = cost ? Format("{0:N0} × {1:N0} = {2:N0}", *ChosenBet(), ChosenLines(), *cost) : "";
 }
 
 std::optional<int> SpinCostLabel::ChosenBet() const {

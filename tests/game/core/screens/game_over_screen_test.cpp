@@ -27,7 +27,11 @@ protected:
         return info;
     }
 
-    static int Shown(const Ref<Text>& label) { return ParseInt(ReplaceAll(label->text, ",", "")).value_or(-1); }
+    /// 0 for an empty label.
+    static int Shown(const Ref<Text>& label) {
+        if (label->text.empty()) return 0;
+        return ParseInt(ReplaceAll(ReplaceAll(label->text, ",", ""), "+", "")).value_or(-1);
+    }
 };
 
 TEST_F(SummaryTest, PaysExactlyWhatItShowsAtAnyFrameRate) {
@@ -57,12 +61,21 @@ TEST_F(SummaryTest, PaysExactlyWhatItShowsAtAnyFrameRate) {
             const GameOverScreen& summary = *GameOverScreen::instance;
             const std::array labels{summary.accuracyCreditsValue, summary.actionEarningsCreditsValue,
                                     summary.slotEarningsCreditsValue};
+            // Beside the credits, what is still to come into them.
+            const Ref<Text> onTheWay = On<Text>("Bonus On The Way");
             std::array<int, 3> highest{};
+            int mostOnTheWay = 0;
             ASSERT_TRUE(RunUntil([&] {
                 for (int pile = 0; pile < 3; ++pile) highest[pile] = std::max(highest[pile], Shown(labels[pile]));
+                mostOnTheWay = std::max(mostOnTheWay, Shown(onTheWay));
                 return summary.gameoverStinger->isPlaying();
             }));
             EXPECT_EQ(highest, round.bonuses);
+            // A pile of 1 is never poured, so it is not promised.
+            int promised = 0;
+            for (const int pile : round.bonuses) promised += pile > 1 ? pile : 0;
+            EXPECT_EQ(mostOnTheWay, promised);
+            EXPECT_EQ(onTheWay->text, "");
             EXPECT_EQ(info.credits, kCreditsBefore + highest[0] + highest[1] + highest[2]);
             EXPECT_EQ(Shown(summary.shotsFiredField), round.attacks);
             EXPECT_EQ(summary.accuracyField->text, round.accuracy);

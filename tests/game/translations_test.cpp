@@ -58,8 +58,8 @@ TEST_F(TranslationsTest, SentencesEndWithAStop) {
             const std::vector<std::string> lines = Split(plain, '\n');
             const bool isOneLine = lines.size() == 1;
             for (const std::string& line : lines) {
-                const bool holdsASentenceEnd = line.find(". ") != line.npos || line.find("! ") != line.npos ||
-                                               line.find("? ") != line.npos;
+                const bool holdsASentenceEnd =
+                    line.find(". ") != line.npos || line.find("! ") != line.npos || line.find("? ") != line.npos;
                 if ((isOneLine && words(line) >= 8) || holdsASentenceEnd) {
                     EXPECT_TRUE(endsASentence(line)) << language << ' ' << term << ": " << line;
                 }

@@ -283,7 +283,7 @@ TEST_F(AccountScreensTest, TheServersRefusalsAreShownInThePlayersLanguage) {
     Press("Forgot Password Button");
     Enter("Reset Username Input", "nobody");
     Press("Request Code Button");
-    EXPECT_EQ(Dismiss(), "Ese usuario no existe\n");
+    EXPECT_EQ(Dismiss(), "Ese usuario no existe.\n");
     Screens().CloseResetPassword();
 
     Register("marlin");

@@ -75,4 +75,12 @@ std::string Translated(std::string_view english) {
     return translation.empty() ? std::string(english) : translation;
 }
 
+std::string TranslatedReason(std::string_view english) {
+    std::string reason = Translated(english);
+    const bool isEnded = std::ranges::any_of(std::initializer_list<std::string_view>{".", "!", "?", "…"},
+                                             [&](std::string_view end) { return reason.ends_with(end); });
+    if (!reason.empty() && !isEnded) reason += '.';
+    return reason;
+}
+
 }  // namespace reef

@@ -36,4 +36,7 @@ inline std::string Localized(std::string_view termKey) {
 /// current language has a translation.
 std::string Translated(std::string_view english);
 
+/// Why something failed, as the server or the transport says it, translated and ended as a sentence is on a screen.
+std::string TranslatedReason(std::string_view english);
+
 }  // namespace reef

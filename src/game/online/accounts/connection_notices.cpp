@@ -27,7 +27,8 @@ void SaveNotice::OnSaveEnded(bool success, const std::string& error) {
     if (success && !isFailing) return;
     hiding.Stop();
     isFailing = !success;
-    ShowLiterally(message, success ? Localized("save_resumed") : Format(Localized("save_failed"), Translated(error)));
+    ShowLiterally(message,
+                  success ? Localized("save_resumed") : Format(Localized("save_failed"), TranslatedReason(error)));
     if (panel) panel->SetActive(true);
     if (success) hiding = StartRoutine(HideLater());
 }

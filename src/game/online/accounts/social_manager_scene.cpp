@@ -71,7 +71,7 @@ void SocialManagerScene::OnUserLogin(bool success, const std::string& error) {
     Log::Info("Login failed: Incorrect username or password.");
     // The line above is the same whatever the cause, so the server's own words go beside it.
     if (!error.empty()) Log::Info("Why the server refused: {}", error);
-    ShowLiterally(LoginStatusText, Localized("hint_loginFail") + "\n\r" + Translated(error));
+    ShowLiterally(LoginStatusText, Localized("hint_loginFail") + "\n\r" + TranslatedReason(error));
 }
 
 Routine SocialManagerScene::CountDown() {

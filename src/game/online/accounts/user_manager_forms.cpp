@@ -45,7 +45,7 @@ void UserManager::OnRegistered(const User& user, bool success, const std::string
     isRegistering = false;
     if (!success) {
         Log::Info("Registration failed: {}", error);
-        return ShowRegisterStatus(Localized("hint_registerFail") + "\n\r" + Translated(error));
+        return ShowRegisterStatus(Localized("hint_registerFail") + "\n\r" + TranslatedReason(error));
     }
 
     // Emptying an input sets off the form's validator, whose marks and message are then wiped.
@@ -78,7 +78,7 @@ void UserManager::RequestCode() {
     if (TextOf(ChangePasswordUsername).empty()) return;
     if (!ValtorManager::isInitialized()) return ShowAlert(Localized("hint_serverNotReady"));
     const auto onReply = [this](bool success, const std::string& error) {
-        success ? ShowResetStep(true) : ShowAlert(Translated(error));
+        success ? ShowResetStep(true) : ShowAlert(TranslatedReason(error));
     };
     User::ResetPassword(TextOf(ChangePasswordUsername), {this, onReply});
 }
@@ -89,7 +89,7 @@ void UserManager::ChangePassword() {
     if (password.empty()) return ShowAlert(Localized("hint_registerNoPass"));
 
     const auto onReply = [this, name, password](bool success, const std::string& error) {
-        if (!success) return ShowAlert(Translated(error));
+        if (!success) return ShowAlert(TranslatedReason(error));
         SetShown(loginPanel, true);
         CloseResetPassword();
         ShowLoginStatus(Localized("hint_passwordResetComplete"));
@@ -143,7 +143,7 @@ void UserManager::UpdatePlayerAccountInfo() {
 
 void UserManager::ChangeUserPassword(const std::string& newPassword) {
     const auto onReply = [this, newPassword](bool success, const std::string& error) {
-        if (!success) return ShowNotice("account_error", Localized("account_passwordFailed") + Translated(error));
+        if (!success) return ShowNotice("account_error", Localized("account_passwordFailed") + TranslatedReason(error));
         RememberPassword(newPassword);
     };
     ValtorManager::localUser()->ChangePassword(newPassword, {this, onReply});
@@ -166,7 +166,7 @@ void UserManager::SaveIdentity(const Identity& wanted) {
             ShowNotice("account_success", Format(Localized("account_updated"), user->userName));
         } else {
             adopt(former);
-            ShowNotice("account_error", Localized("account_updateFailed") + Translated(error));
+            ShowNotice("account_error", Localized("account_updateFailed") + TranslatedReason(error));
         }
     };
 

@@ -35,7 +35,7 @@ TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEveryt
     Save(1168);
     ASSERT_TRUE(NoticeShown());
     EXPECT_EQ(Shown("Save Notice Text"),
-              "The disk that holds the game's data is full. Your progress is not being saved.");
+              "The disk that holds the game’s data is full. Your progress is not being saved.");
     Service<Localization>().SetLanguage("Spanish");
     Save(2);
     EXPECT_EQ(Shown("Save Notice Text"),

@@ -2,8 +2,16 @@
 // controls of the screen below a dialog.
 
 #include <iostream>
+#include <regex>
 
+#include "app/playtest/hunter.h"
 #include "app/playtest/runner.h"
+#include "engine/widgets/sprite_renderer.h"
+#include "game/actors/pickups/buff_feeding_frenzy.h"
+#include "game/actors/pickups/buff_spinvincible.h"
+#include "game/player/targeting/target_marker.h"
+#include "game/slots/machine/custom_slot.h"
+#include "game/slots/screen/base_slot_game_ui.h"
 #include "support/screen_audit.h"
 #include "support/world_test.h"
 
@@ -31,6 +39,17 @@ protected:
         return *runner;
     }
 
+    /// Keeps the first time of each, told apart by the names of the objects without their numbers.
+    static void Note(std::vector<std::string>& into, const std::vector<std::string>& found) {
+        for (const std::string& one : found) {
+            const std::string kind = std::regex_replace(one, std::regex(R"( \(id:\d+\)|"[^"]*")"), "");
+            const bool isNew =
+                std::ranges::none_of(into, [&](const std::string& seen) { return seen.ends_with(kind); });
+            if (isNew && into.size() < 20)
+                into.push_back(fmt::format("{:.2f} s: {}\n    {}", Clock::time(), one, kind));
+        }
+    }
+
     ScratchFolder dataFolder;
     std::optional<playtest::Runner> runner;
 };
@@ -38,6 +57,57 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadableScreensTest,
                          testing::Values(Screen{1280, 720, false}, Screen{2400, 1080, true}),
                          [](const auto& info) { return info.param.mobile ? "Phone" : "Desktop"; });
+
+/// Also counts the frames in which it saw the reticle.
+std::vector<std::string> TextsOverTheReticle(const std::vector<SeenText>& texts, int& framesSeen) {
+    std::vector<std::string> found;
+    for (const Ref<TargetMarker> marker : FindComponents<TargetMarker>()) {
+        for (const Ref<SpriteRenderer> ring : {marker->innerRenderer, marker->outerRenderer}) {
+            const std::optional<Rect> area = ring && ring->isActiveAndEnabled() ? SeenArea(*ring) : std::nullopt;
+            if (!area) continue;
+            ++framesSeen;
+            for (const SeenText& text : texts) {
+                if (Overlap(text.area, *area)) found.push_back("\"" + text.words + "\" (" + text.path + ")");
+            }
+        }
+    }
+    return found;
+}
+
+TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheReticleClear) {
+    playtest::Runner& game = Launch("Ocean");
+    game.Play("until UserManager.startGameTriggered");
+    playtest::Hunter hunter;
+    const Ref<Buff_FeedingFrenzy> frenzy = Buff_FeedingFrenzy::instance;
+    const Ref<Buff_Spinvincible> spinvincible = FindComponent<Buff_Spinvincible>();
+    CustomSlot& machine = *spinvincible->slot->slot;
+
+    std::vector<std::string> overTexts;
+    std::vector<std::string> overReticle;
+    int frenzyFrames = 0;
+    int freeSpinFrames = 0;
+    int reticleFrames = 0;
+    bool freeSpinsGiven = false;
+    const auto lookAtEachFrame = [&] {
+        hunter.Play();
+        if (frenzy->isProcessing && !freeSpinsGiven && machine.isIdle()) {
+            machine.AddFreeSpin(12);
+            freeSpinsGiven = true;
+        }
+        frenzyFrames += frenzy->isProcessing;
+        freeSpinFrames += machine.gameInfo.freeSpins > 0;
+        const std::vector<SeenText> texts = ReadableTexts();
+        Note(overTexts, OverlappingTexts(texts));
+        Note(overReticle, TextsOverTheReticle(texts, reticleFrames));
+    };
+    game.RunFor(75, lookAtEachFrame);
+
+    EXPECT_GT(frenzyFrames, 60 * 10) << "the hunt was not busy";
+    EXPECT_GT(freeSpinFrames, 60 * 10) << "the hunt was not busy";
+    EXPECT_GT(reticleFrames, 60 * 10) << "the hunt took little aim";
+    EXPECT_THAT(overTexts, testing::IsEmpty()) << "texts over texts";
+    EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
+}
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusLeavesAButtonOverTheControlsBelowIt) {
     playtest::Runner& game = Launch("SignIn");

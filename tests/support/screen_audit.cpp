@@ -4,12 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/camera.h"
-#include "engine/text/text_layout.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/system/screen_space.h"
+#include "engine/widgets/system/seen_areas.h"
 #include "engine/widgets/system/widget_system.h"
 #include "engine/widgets/text.h"
 
@@ -18,7 +17,7 @@ namespace {
 
 /// Smaller overlaps are a letter's antialiased edge, not a text over another.
 constexpr float kLeastOverlap = 2;
-/// A picture at least this opaque hides what lies under it.
+/// A picture at least this opaque hides a control under it. A dimmer does not.
 constexpr float kOpaque = 0.9f;
 
 /// The world's graphics first, as the interface is drawn over them, then the screen's from back to front.
@@ -40,66 +39,32 @@ std::vector<Drawn> DrawingOrder() {
     return drawn;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return Rect::Between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
-}
-
-/// The upright box round a rectangle of a world graphic's own space, as the main camera sees it.
-std::optional<Rect> Projected(const Transform& object, const Rect& local) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    std::optional<Rect> seen;
-    for (const Vector2& corner :
-         {local.min(), local.max(), Vector2(local.x, local.max().y), Vector2(local.max().x, local.y)}) {
-        const Vector3 pixel = camera->WorldToScreenPoint(object.TransformPoint(Vector3(corner, 0)));
-        if (pixel.z <= camera->nearClipPlane) return std::nullopt;
-        const Rect point{pixel.x, pixel.y, 0, 0};
-        seen = seen ? Union(*seen, point) : point;
-    }
-    return Intersection(*seen, Rect::Between({}, camera->pixelSize()));
-}
-
 std::optional<Rect> AreaOf(const Drawn& drawn, const Rect& local) {
-    const Transform& object = drawn.item->graphic->transform();
-    const Rect area = drawn.inWorld ? Projected(object, local).value_or(Rect{})
-                                    : Intersection(drawn.item->clip, ScreenBounds(object, local));
-    if (area.width <= 0 || area.height <= 0) return std::nullopt;
-    return area;
+    return SeenArea(*drawn.item, drawn.inWorld, local);
 }
 
-/// A line holds its capitals in the middle, with room for accents above and for descenders below: the letters
-/// take this share of it, from the tips of the descenders to the tops of the capitals.
-constexpr float kInkFrom = 0.15f;
-constexpr float kInkTo = 0.8f;
-
-/// Round the carets of the lines, less the room that lies above and below the letters.
-std::optional<Rect> Letters(Text& text, const Rect& box) {
-    std::optional<Rect> letters;
-    for (const Caret& caret : text.layout().carets) {
-        const float bottom = box.y + caret.bottom.y + caret.height * kInkFrom;
-        const Rect stroke{box.x + caret.bottom.x, bottom, 0, caret.height * (kInkTo - kInkFrom)};
-        letters = letters ? Union(*letters, stroke) : stroke;
-    }
-    if (!letters || letters->width < 1) return std::nullopt;
-    return letters;
+/// As the painter sees it, with the tint that a control or a fading text lays over its colour.
+float AlphaOf(const Drawn& drawn) {
+    const Graphic& graphic = *drawn.item->graphic;
+    return drawn.item->alpha * graphic.color.a * graphic.tint().a;
 }
-
-float AlphaOf(const Drawn& drawn) { return drawn.item->alpha * drawn.item->graphic->color.a; }
 
 bool IsBelow(const Graphic& graphic, const Transform& object) { return graphic.transform().IsChildOf(object); }
 
-/// Whether an opaque picture drawn after `lower` and up to `upper`, and belonging to neither, covers the area.
-bool IsHiddenBetween(const std::vector<Drawn>& drawn, std::size_t lower, std::size_t upper, const Rect& area,
-                     const Transform* upperOwner) {
+/// How much of what `lower` draws in the area shows through the pictures that are drawn after it and before
+/// `upper`, cover all of the area and belong to neither: 1 through none, 0 through an opaque one.
+float ShowingThrough(const std::vector<Drawn>& drawn, std::size_t lower, std::size_t upper, const Rect& area,
+                     const Transform* upperOwner = nullptr) {
     const Transform& lowerObject = drawn[lower].item->graphic->transform();
+    float through = 1;
     for (std::size_t index = lower + 1; index < upper; ++index) {
         const Graphic& graphic = *drawn[index].item->graphic;
-        if (!dynamic_cast<const Image*>(&graphic) || AlphaOf(drawn[index]) < kOpaque) continue;
+        if (!dynamic_cast<const Image*>(&graphic)) continue;
         if (IsBelow(graphic, lowerObject) || (upperOwner && IsBelow(graphic, *upperOwner))) continue;
-        const std::optional<Rect> cover = AreaOf(drawn[index], drawn[index].item->rect);
-        if (cover && Intersection(*cover, area) == area) return true;
+        const std::optional<Rect> cover = AreaOf(drawn[index], DrawnRect(*drawn[index].item));
+        if (cover && Intersection(*cover, area) == area) through *= 1 - Clamp01(AlphaOf(drawn[index]));
     }
-    return false;
+    return through;
 }
 
 /// The nearest opaque picture above a control, which is the panel that it belongs to.
@@ -117,7 +82,7 @@ const Drawn* PanelOf(const std::vector<Drawn>& drawn, const Transform& control) 
 /// A close button may stand on the corner of its panel; one away from any panel is a stray.
 bool StandsOnItsPanel(const std::vector<Drawn>& drawn, const Transform& control, const Rect& area) {
     const Drawn* panel = PanelOf(drawn, control);
-    const std::optional<Rect> panelArea = panel ? AreaOf(*panel, panel->item->rect) : std::nullopt;
+    const std::optional<Rect> panelArea = panel ? AreaOf(*panel, DrawnRect(*panel->item)) : std::nullopt;
     return panelArea && Overlap(*panelArea, area);
 }
 
@@ -131,14 +96,11 @@ std::string PathOf(const Transform& object) {
 
 }  // namespace
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const Rect both = Intersection(a, b);
-    return both.width >= kLeastOverlap && both.height >= kLeastOverlap;
-}
+bool Overlap(const Rect& a, const Rect& b) { return Overlaps(a, b, kLeastOverlap); }
 
 std::optional<Rect> SeenArea(const Graphic& graphic) {
     for (const Drawn& drawn : DrawingOrder()) {
-        if (drawn.item->graphic.Get() == &graphic) return AreaOf(drawn, drawn.item->rect);
+        if (drawn.item->graphic.Get() == &graphic) return AreaOf(drawn, DrawnRect(*drawn.item));
     }
     return std::nullopt;
 }
@@ -149,9 +111,9 @@ std::vector<SeenText> ReadableTexts(float leastAlpha) {
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         auto* text = dynamic_cast<Text*>(drawn[index].item->graphic.Get());
         if (!text || AlphaOf(drawn[index]) <= leastAlpha) continue;
-        const std::optional<Rect> letters = Letters(*text, drawn[index].item->rect);
+        const std::optional<Rect> letters = LettersOf(*text, drawn[index].item->rect);
         const std::optional<Rect> area = letters ? AreaOf(drawn[index], *letters) : std::nullopt;
-        if (!area || IsHiddenBetween(drawn, index, drawn.size(), *area, nullptr)) continue;
+        if (!area || AlphaOf(drawn[index]) * ShowingThrough(drawn, index, drawn.size(), *area) <= leastAlpha) continue;
         readable.push_back({text->text, PathOf(text->transform()), *area, AlphaOf(drawn[index]), index});
     }
     return readable;
@@ -169,7 +131,8 @@ std::vector<std::string> OverlappingTexts(const std::vector<SeenText>& texts) {
                 a.words == b.words && (b.path.starts_with(a.path + "/") || a.path.starts_with(b.path + "/"));
             if (isCopy || !Overlap(a.area, b.area)) continue;
             // Where a label's own backing lies between the two, the lower one is hidden there.
-            if (IsHiddenBetween(drawn, a.drawnAt, b.drawnAt, Intersection(a.area, b.area), nullptr)) continue;
+            const float through = ShowingThrough(drawn, a.drawnAt, b.drawnAt, Intersection(a.area, b.area));
+            if (a.alpha * through <= kReadable) continue;
             overlaps.push_back(fmt::format("\"{}\" ({}) / \"{}\" ({})", a.words, a.path, b.words, b.path));
         }
     }
@@ -202,7 +165,7 @@ std::vector<std::string> ControlsOverControls() {
             const Transform& above = b.selectable->transform();
             if (above.IsChildOf(a.selectable->transform()) || a.selectable->transform().IsChildOf(above)) continue;
             if (!Overlap(a.area, b.area) || StandsOnItsPanel(drawn, above, b.area)) continue;
-            if (IsHiddenBetween(drawn, a.index, b.index, Intersection(a.area, b.area), &above)) continue;
+            if (ShowingThrough(drawn, a.index, b.index, Intersection(a.area, b.area), &above) < 1 - kOpaque) continue;
             overlaps.push_back(fmt::format("{} over {}", PathOf(above), PathOf(a.selectable->transform())));
         }
     }

@@ -22,11 +22,15 @@ struct SeenText {
     std::size_t drawnAt = 0;
 };
 
-/// Texts in the world and on the screen, from the back to the front, at least that opaque and not hidden by an
-/// opaque picture drawn over all of them. The shadows that a text casts of itself are not counted.
-std::vector<SeenText> ReadableTexts(float leastAlpha = 0.5f);
+/// A text whose letters show at more than this alpha can be read.
+constexpr float kReadable = 0.5f;
 
-/// Each pair of readable texts of one frame whose letters overlap where nothing opaque lies between them, as
+/// Texts in the world and on the screen, from the back to the front, that show through the pictures over them at
+/// more than that alpha.
+std::vector<SeenText> ReadableTexts(float leastAlpha = kReadable);
+
+/// Each pair of readable texts of one frame whose letters overlap where the lower still reads through what lies
+/// between them, as
 /// "first" / "second", one line each.
 std::vector<std::string> OverlappingTexts(const std::vector<SeenText>& texts);
 

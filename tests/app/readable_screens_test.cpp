@@ -109,7 +109,27 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
 }
 
-TEST_P(ReadableScreensTest, NoDialogOfTheMenusLeavesAButtonOverTheControlsBelowIt) {
+TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnother) {
+    playtest::Runner& game = Launch("Ocean");
+    game.Play("until UserManager.startGameTriggered\nset PlayerManager.actor.character.health 0.01");
+    std::vector<std::string> overTexts;
+    // The display's own notice, and the scene's.
+    int youDiedFrames = 0;
+    int gameOverFrames = 0;
+    game.RunFor(6, [&] {
+        const std::vector<SeenText> texts = ReadableTexts();
+        for (const SeenText& text : texts) {
+            youDiedFrames += text.path.ends_with("/Death Notice");
+            gameOverFrames += text.path.find("Death Notice/") != std::string::npos;
+        }
+        Note(overTexts, OverlappingTexts(texts));
+    });
+    EXPECT_GT(youDiedFrames, 45);
+    EXPECT_GT(gameOverFrames, 45);
+    EXPECT_THAT(overTexts, testing::IsEmpty());
+}
+
+TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {
     playtest::Runner& game = Launch("SignIn");
     std::vector<std::string> strays;
     const auto check = [&](std::string_view step) {
@@ -140,6 +160,14 @@ TEST_P(ReadableScreensTest, NoDialogOfTheMenusLeavesAButtonOverTheControlsBelowI
              "click \"Close Bet Button\"",
              "click \"Sign Out Button\"",
              "click \"No Button\"",
+             "click \"Play Button\"\nclick \"Dive Button\"\nuntil GameManager.currentGameState == RUNNING",
+             "click \"Pause Button\"",
+             "click \"Settings Button\"",
+             "click \"Settings Close Button\"",
+             "click \"How To Play Button\"",
+             "click \"How To Play Close Button\"",
+             "click \"Resume Button\"",
+             "set PlayerManager.actor.character.health 0.01\nuntil GameManager.currentGameState == GAMEOVER\nwait 4",
          }) {
         check(step);
     }

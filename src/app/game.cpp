@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/asset_manifest.h"
+#include "app/round_guard.h"
 #include "backend/local_server.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -65,9 +67,11 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
 Game::LogFile::~LogFile() { Log::SetFile({}); }
 
 Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), logFile(options.world.dataFolder) {
+    if (!options.assetManifest.empty()) CheckAssets(options.world.assetsFolder, options.assetManifest);
     Settings settings(options.world.assetsFolder, options.configFile);
     localServer = ServeLocally(settings, options.world.dataFolder);
     world_ = std::make_unique<World>(options.world);
+    Service<RoundGuard>();
     ProvideService<Settings>(std::move(settings));
     Service<Screen>().Resize(options.width, options.height);
     // Read now, so that a fault in the controls stops the launch.

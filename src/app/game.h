@@ -19,6 +19,8 @@ struct GameOptions {
     std::filesystem::path configFile;
     /// A scene of assets/world.yaml, or the path of any scene file. The first scene when empty.
     std::string scene;
+    /// When given, the assets must be as it lists them, or the launch stops.
+    std::filesystem::path assetManifest;
     int width = 1280;
     int height = 720;
 };
@@ -27,7 +29,7 @@ struct GameOptions {
 /// settings, the local back end and the world. It has no window, and runs no frame unless told to.
 class Game {
 public:
-    /// Throws when the settings are faulty or the data folder cannot be used.
+    /// Throws when the assets are damaged, the settings are faulty or the data folder cannot be used.
     explicit Game(GameOptions options);
     ~Game();
 

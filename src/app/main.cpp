@@ -3,6 +3,7 @@
 #include <random>
 #include <utility>
 
+#include "app/asset_manifest.h"
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/launch.h"
@@ -41,6 +42,7 @@ void RunFrames(World& world, Window& window) {
 void Play(LaunchOptions options, bool& hasWindow) {
     options.game.world.deterministic = false;
     options.game.world.seed = std::random_device()();
+    options.game.assetManifest = ShippedAssetManifest();
 
     Window window({.title = "Reefspin",
                    .width = options.game.width,

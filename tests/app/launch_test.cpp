@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 
+#include "app/asset_manifest.h"
 #include "app/game.h"
 #include "backend/local_server.h"
 #include "engine/base/log.h"
@@ -23,16 +24,20 @@ struct Notice {
     std::string text;
 };
 
-/// Launches the game on a data folder as the program does, but for the window.
-int LaunchOn(const fs::path& dataFolder, std::vector<Notice>& shown) {
+/// Launches the game as the program does, but for the window.
+int Launch(const GameOptions& options, std::vector<Notice>& shown) {
     const Log::Observer quiet([](Log::Level, std::string_view) {});
-    GameOptions options;
-    options.world.dataFolder = dataFolder;
     return RunReportingFailure(
-        dataFolder, [&] { Game{options}.Start(); },
+        options.world.dataFolder, [&] { Game{options}.Start(); },
         [&](const std::string& title, const std::string& text) {
             shown.push_back({title, text});
         });
+}
+
+int LaunchOn(const fs::path& dataFolder, std::vector<Notice>& shown) {
+    GameOptions options;
+    options.world.dataFolder = dataFolder;
+    return Launch(options, shown);
 }
 
 void MakeAccounts(const fs::path& dataFolder) { backend::LocalServer{{.dataFolder = dataFolder}}; }
@@ -123,6 +128,34 @@ TEST(LaunchTest, AFullDiskLeavesTheAccountsAsTheyWere) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text, HasSubstr("is full"));
     EXPECT_EQ(TextOfFile(file), before);
+}
+
+TEST(LaunchTest, ADamagedInstallIsNamedFileByFile) {
+    const ScratchFolder folder;
+    GameOptions options{.assetManifest = ShippedAssetManifest()};
+    options.world.dataFolder = folder.path() / "data";
+    options.world.assetsFolder = folder.path() / "assets";
+    fs::copy(ShippedAssetsFolder(), options.world.assetsFolder, fs::copy_options::recursive);
+    std::vector<Notice> shown;
+    EXPECT_EQ(Launch(options, shown), EXIT_SUCCESS) << "the build's manifest is not of the shipped assets";
+
+    // Still a valid scene, only without most of its objects.
+    const fs::path ocean = options.world.assetsFolder / "scenes/ocean.yaml";
+    const std::string scene = TextOfFile(ocean);
+    std::ofstream(ocean, std::ios::trunc) << scene.substr(0, scene.find("  - template: templates/player/camera"));
+    fs::remove(options.world.assetsFolder / "text/menus.yaml");
+    EXPECT_EQ(Launch(options, shown), EXIT_FAILURE);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].text, AllOf(HasSubstr("scenes/ocean.yaml is damaged"), HasSubstr("text/menus.yaml is missing"),
+                                     HasSubstr("Install the game again")));
+    EXPECT_THAT(TextOfFile(options.world.dataFolder / "reefspin.log"), HasSubstr(ocean.string() + " is damaged"));
+
+    const fs::path manifest = folder.path() / "cut.manifest";
+    const std::string listed = TextOfFile(ShippedAssetManifest());
+    std::ofstream(manifest) << listed.substr(0, listed.rfind('\n', listed.size() - 2) + 1);
+    options.assetManifest = manifest;
+    EXPECT_EQ(Launch(options, shown), EXIT_FAILURE);
+    EXPECT_THAT(shown.back().text, HasSubstr(manifest.string() + ", is missing or damaged"));
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ void Scenes::Build(SceneLoad& load) {
     } catch (const DataError& failure) {
         Log::Error("{}", failure.what());
         load.isDone_ = load.hasFailed_ = true;
+        sceneFailed.Invoke(load.scene);
     }
 }
 

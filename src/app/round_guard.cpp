@@ -1,0 +1,77 @@
+#include "app/round_guard.h"
+
+#include "engine/base/format.h"
+#include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/state/game_manager.h"
+#include "game/player/shark/player_controller.h"
+#include "game/ui/dialogs/message_dialog_manager.h"
+#include "game/ui/hud/pause_menu.h"
+
+namespace reef {
+namespace {
+
+constexpr char kRoundScene[] = "Ocean";
+constexpr char kMenuScene[] = "MainMenu";
+
+/// What a round cannot be played without, in the words of the log.
+std::vector<std::string> MissingParts() {
+    std::vector<std::string> missing;
+    const Ref<GameManager> manager = FindComponent<GameManager>();
+    if (!manager) missing.emplace_back("a GameManager");
+    if (manager && manager->currentGameState() == GameState::PREGAME) missing.emplace_back("a round begun by it");
+    if (!FindComponent<PlayerController>()) missing.emplace_back("a PlayerController");
+    if (!Camera::Main()) missing.emplace_back("a main Camera");
+    // Without it there is no way out of the round but to quit.
+    if (!FindComponent<PauseMenu>()) missing.emplace_back("a PauseMenu");
+    return missing;
+}
+
+}  // namespace
+
+RoundGuard::RoundGuard() {
+    Scenes& scenes = Service<Scenes>();
+    scenes.sceneLoaded.AddListener(this, &RoundGuard::OnSceneLoaded);
+    scenes.sceneFailed.AddListener(this, &RoundGuard::OnSceneFailed);
+    OnPhase(Phase::Effects, [this] { Watch(); });
+}
+
+void RoundGuard::OnSceneLoaded(const Scene& scene) {
+    if (scene.name != kRoundScene) return;
+    watchedSince = Clock::realTime();
+    framesWatched = 0;
+}
+
+void RoundGuard::OnSceneFailed(const Scene& scene) { owesNotice |= scene.name == kRoundScene; }
+
+void RoundGuard::Watch() {
+    if (owesNotice) TellThePlayer();
+    if (!watchedSince) return;
+    const std::vector<std::string> missing = MissingParts();
+    if (missing.empty()) {
+        watchedSince.reset();
+        return;
+    }
+    // A slow first frame is no reason to give up.
+    if (++framesWatched >= kPatientFrames && Clock::realTime() - *watchedSince >= kPatience) GiveUp(missing);
+}
+
+void RoundGuard::GiveUp(const std::vector<std::string>& missing) {
+    Log::Error("The scene \"{}\" lacks {}: its round cannot be played, and the game goes back to the main menu",
+               kRoundScene, Join(missing, ", "));
+    watchedSince.reset();
+    owesNotice = true;
+    Service<Scenes>().LoadAsync(kMenuScene);
+}
+
+void RoundGuard::TellThePlayer() {
+    const Ref<MessageDialogManager> dialogs = MessageDialogManager::instance;
+    if (Service<Scenes>().activeScene().name != kMenuScene || !dialogs) return;
+    owesNotice = false;
+    dialogs->NewMessageDialog(Localized("attention"), Localized("msg_roundUnplayable"),
+                              MessageDialog::DialogTypes::Alert);
+}
+
+}  // namespace reef

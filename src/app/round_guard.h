@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.h"
+
+namespace reef {
+
+struct Scene;
+
+/// A round whose scene lacks what the round needs would leave the player before an empty sea, where no key does
+/// anything. Such a round ends with an error in the log and the main menu, where the player is told; so does a round
+/// whose scene cannot be built at all. `Service<RoundGuard>()`.
+class RoundGuard : public Entity {
+public:
+    /// Real seconds, and frames, that a round may take to begin.
+    static constexpr float kPatience = 5;
+    static constexpr int kPatientFrames = 30;
+
+    RoundGuard();
+
+private:
+    void OnSceneLoaded(const Scene& scene);
+    void OnSceneFailed(const Scene& scene);
+    void Watch();
+    void GiveUp(const std::vector<std::string>& missing);
+    void TellThePlayer();
+
+    /// When, in real time, the round's scene came in; empty once its round has begun.
+    std::optional<float> watchedSince;
+    int framesWatched = 0;
+    bool owesNotice = false;
+};
+
+}  // namespace reef

@@ -156,6 +156,12 @@ TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheCont
              "click \"How To Play Close Button\"",
              "click \"Settings Button\"",
              "click \"Settings Close Button\"",
+             "click \"Rewards Button\"",
+             "key Escape",
+             "click \"Video Offer Button\"",
+             "key Escape",
+             "click \"Credits Button\"",
+             "key Escape",
              "click \"Play Button\"",
              "click \"Close Bet Button\"",
              "click \"Sign Out Button\"",
@@ -168,6 +174,8 @@ TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheCont
              "click \"How To Play Close Button\"",
              "click \"Resume Button\"",
              "set PlayerManager.actor.character.health 0.01\nuntil GameManager.currentGameState == GAMEOVER\nwait 4",
+             "start SlotDemo\nrestart\nuntil scene SlotDemo\nwait 2",
+             "start BackendDemo\nrestart\nuntil scene BackendDemo\nwait 1",
          }) {
         check(step);
     }

@@ -42,13 +42,15 @@ public:
         SetContent();
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HearHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &isInHeaders);
         curl_multi_add_handle(multi, easy);
     }
 
     void End(CURLcode result) {
         reply->done = true;
         if (result != CURLE_OK) {
-            reply->error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+            reply->error = Describe(result);
             return;
         }
         long status = 0;
@@ -59,6 +61,19 @@ public:
     }
 
 private:
+    std::string Describe(CURLcode result) const {
+        if (result == CURLE_WRITE_ERROR) return "The reply is too large";
+        // The library calls a header line beyond its limit a lack of memory.
+        if (result == CURLE_OUT_OF_MEMORY && isInHeaders) return "The reply's headers are too large";
+        return curl_easy_strerror(result);
+    }
+
+    /// Hears each whole line of the headers, from the status line to the blank one that ends them.
+    static std::size_t HearHeader(const char*, std::size_t, std::size_t size, bool* isInHeaders) {
+        *isInHeaders = size > 2;
+        return size;
+    }
+
     static std::size_t Receive(const char* bytes, std::size_t, std::size_t size, std::string* received) {
         if (received->size() + size > WebClient::kMaxReplyBytes) return 0;
         received->append(bytes, size);
@@ -95,6 +110,7 @@ private:
     CURLM* const multi;
     curl_slist* headers = nullptr;
     std::string received;
+    bool isInHeaders = false;
 };
 
 WebClient::WebClient() : waitsForLoopback(World::Current().options().deterministic) {

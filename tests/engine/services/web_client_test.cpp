@@ -56,6 +56,9 @@ TEST_F(WebClientTest, FailuresHaveAnErrorAndOnlyAnErrorStatusHasAText) {
         EXPECT_FALSE(reply.succeeded()) << answer.status;
         EXPECT_EQ(reply.text, text);
     }
+    // A header too long for the library would be called a lack of memory.
+    peer.Answer({.body = "x", .headers = {{"X-Padding", std::string(8 << 20, 'x')}}});
+    EXPECT_EQ(Fetch(WebRequest::Get(peer.url())).error, "The reply's headers are too large");
     for (const char* url : {"", "file:///etc/passwd", "http://127.0.0.1:1/"}) {
         EXPECT_FALSE(Fetch(WebRequest::Get(url)).succeeded()) << url;
     }

@@ -110,6 +110,7 @@ TEST_F(PlayerDataTest, StoredValuesThatAreMissingOrOddLoadAsDefaults) {
         {R"({"Coins":-5,"shark_payLinesIndex":0,"shark_betAmountIndex":0,"spinnovarewards_optIn":2})", 0, 14, 3, 0},
         {R"({"Coins":"77","shark_payLinesIndex":4,"shark_betAmountIndex":1,"spinnovarewards_optIn":1})", 77, 4, 1, 1},
         {R"({"Coins":"lots","shark_payLinesIndex":99999999999,"spinnovarewards_optIn":[]})", 10000, 14, 3, -1},
+        {R"({"Coins":9223372036854775807})", 10000, 14, 3, -1},
     };
     for (int number = 0; const Case& row : cases) {
         Register("user" + std::to_string(++number), row.stored);
@@ -118,7 +119,11 @@ TEST_F(PlayerDataTest, StoredValuesThatAreMissingOrOddLoadAsDefaults) {
                   std::tuple(row.credits, row.lines, row.bet, row.optIn))
             << row.stored;
     }
-    EXPECT_EQ(Logged("counts as absent"), 3);
+    // Each save replaces them, so the log keeps what was stored.
+    EXPECT_EQ(Logged("counts as absent"), 4);
+    EXPECT_EQ(Logged(R"(The account's Coins of "lots" is not a whole number)"), 1);
+    EXPECT_EQ(Logged("The account's shark_payLinesIndex of 99999999999 is out of range"), 1);
+    EXPECT_EQ(Logged("The account's Coins of 9223372036854775807 is out of range"), 1);
     EXPECT_EQ(RemoteConfig::GetInt("new_player_starting_coins"), manager->startingMoney);
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/player_data/player_info.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/format.h"
 #include "engine/services/record_json.h"
@@ -35,10 +36,23 @@ std::optional<int> VersionNumber(std::string_view version) { return ParseInt(Rep
 
 int PositiveOr(int value, int fallback) { return value > 0 ? value : fallback; }
 
+/// The stored text in full, unless it is very long.
+std::string CopyForTheLog(const Json& value) {
+    constexpr std::size_t kLongest = 4096;
+    std::string text = value.Dump();
+    if (text.size() > kLongest) text = fmt::format("{}… ({} bytes in all)", text.substr(0, kLongest), text.size());
+    return text;
+}
+
+// Each save writes these keys anew, so what cannot be read is kept here in the log.
 std::optional<int> StoredNumber(const Json& data, std::string_view key) {
     const std::optional<int> number = data[key].ToInt();
-    if (!number && data.Has(key)) Log::Warning("The account's {} is not a whole number, and counts as absent", key);
-    return number;
+    if (number || !data.Has(key)) return number;
+    const std::optional<double> value = data[key].ToDouble();
+    const bool isWhole = value && std::trunc(*value) == *value;
+    Log::Warning("The account's {} of {} is {}, and counts as absent until the next save replaces it", key,
+                 CopyForTheLog(data[key]), isWhole ? "out of range" : "not a whole number");
+    return std::nullopt;
 }
 
 void RemoveLegacyKeys(Json& data) {

@@ -156,6 +156,9 @@ private:
     void OnRegistered(const User& user, bool success, const std::string& error);
     void ShowResetStep(bool hasCode);
     void SaveIdentity(const Identity& wanted);
+    static bool IsFitToShow(const std::string& screenName);
+    /// Keeps the screen name that the account has, and says why.
+    void RefuseScreenName();
 
     Routine LoadLeaderboardAfter(float delay);
     void ShowScores(const std::vector<Score>& scores);

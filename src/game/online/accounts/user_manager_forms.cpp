@@ -1,4 +1,5 @@
 #include "engine/base/format.h"
+#include "engine/base/shown_name.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/input_field.h"
@@ -133,12 +134,22 @@ void UserManager::UpdatePlayerAccountInfo() {
     if (isSavingIdentity) return;
     // Without an id, a save would register a new account.
     if (!ValtorManager::localUser()->authenticated()) return ShowAlert(Localized("account_connectionLost"));
+    if (!IsFitToShow(TextOf(AccountScreenname))) return RefuseScreenName();
 
     const std::string password(Trim(TextOf(AccountPassword)));
     if (password != Trim(TextOf(AccountPasswordConfirm)))
         return ShowNotice("account_notice", Localized("account_passwordsDiffer"));
     if (!password.empty()) ChangeUserPassword(password);
     SaveIdentity({TextOf(AccountUsername), TextOf(AccountScreenname), TextOf(AccountEmail)});
+}
+
+// An empty one stands for the user name. The server shows no other name that breaks its rule, in lists and on the
+// leaderboard, so such a name is refused here before anything is sent.
+bool UserManager::IsFitToShow(const std::string& screenName) { return screenName.empty() || IsShownName(screenName); }
+
+void UserManager::RefuseScreenName() {
+    Fill(AccountScreenname, playerInfo->screenName);
+    ShowNotice("account_notice", Format(Localized("account_badScreenName"), playerInfo->screenName));
 }
 
 void UserManager::ChangeUserPassword(const std::string& newPassword) {

@@ -11,6 +11,7 @@
 #include "game/online/accounts/social_manager.h"
 #include "game/online/client/valtor_platform.h"
 #include "game/ui/dialogs/dialog_buttons.h"
+#include "game/ui/widgets/screen_parts.h"
 
 namespace reef {
 namespace {
@@ -112,6 +113,27 @@ TEST_F(AccountScreensTest, ARefusedUpdateIsUndoneAndAnAcceptedOneOutlastsTheNext
     Press("Sign In Button");
     EXPECT_EQ(ValtorManager::localUser()->userName, "<b>{0}");
     EXPECT_EQ(Player().screenName, "Big Fin");
+}
+
+TEST_F(AccountScreensTest, AScreenNameThatTheBoardWouldNotShowIsRefusedBeforeItIsSent) {
+    Join("marlin");
+    Screens().ShowMyAccount();
+    for (const char* name : {"Big, Fin", " Big Fin", "Big Fin ", "Big\tFin"}) {
+        Enter("Account Screen Name Input", name);
+        Press("Update Account Button");
+        EXPECT_THAT(Dismiss(), HasSubstr("cannot hold a comma or begin or end with a space")) << name;
+        EXPECT_EQ(TextOf(Object("Account Screen Name Input").GetComponent<InputField>()), "marlin") << name;
+        EXPECT_EQ(Player().screenName, "marlin") << name;
+    }
+
+    Enter("Account Screen Name Input", "Big Fin");
+    Press("Update Account Button");
+    EXPECT_EQ(Dismiss(), "Account 'marlin' has been updated.\n");
+    Player().score = 500;
+    Screens().LeaderboardsPost();
+    Object("Leaderboard").SetActive(true);
+    Settle();
+    EXPECT_EQ(FindComponent<LeaderboardEntry>()->nameField->text, "Big Fin");
 }
 
 TEST_F(AccountScreensTest, TheLeaderboardRanksAccountsButNotTheGuest) {

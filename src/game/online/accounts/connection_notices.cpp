@@ -1,6 +1,7 @@
 #include "game/online/accounts/connection_notices.h"
 
 #include "engine/base/format.h"
+#include "engine/services/localization.h"
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
@@ -14,6 +15,7 @@ REGISTER(SaveNotice, ServerSearchNotice)
 void SaveNotice::Created() {
     playerInfo = GetComponent<PlayerInfo>();
     if (playerInfo) playerInfo->saveEnded.AddListener(this, &SaveNotice::OnSaveEnded);
+    Service<Localization>().languageChanged.AddListener(this, &SaveNotice::Show);
 }
 
 void SaveNotice::Update() {
@@ -27,10 +29,15 @@ void SaveNotice::OnSaveEnded(bool success, const std::string& error) {
     if (success && !isFailing) return;
     hiding.Stop();
     isFailing = !success;
-    ShowLiterally(message,
-                  success ? Localized("save_resumed") : Format(Localized("save_failed"), TranslatedReason(error)));
+    reason = error;
+    Show();
     if (panel) panel->SetActive(true);
     if (success) hiding = StartRoutine(HideLater());
+}
+
+void SaveNotice::Show() {
+    ShowLiterally(message,
+                  isFailing ? Format(Localized("save_failed"), TranslatedReason(reason)) : Localized("save_resumed"));
 }
 
 Routine SaveNotice::HideLater() {

@@ -23,10 +23,14 @@ private:
     void Update() override;
 
     void OnSaveEnded(bool success, const std::string& error);
+    /// In the language of the moment.
+    void Show();
     Routine HideLater();
 
     Ref<PlayerInfo> playerInfo;
     bool isFailing = false;
+    /// Of the last failure.
+    std::string reason;
     Task hiding;
 };
 

@@ -37,9 +37,10 @@ TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEveryt
     EXPECT_EQ(Shown("Save Notice Text"),
               "The disk that holds the game’s data is full. Your progress is not being saved.");
     Service<Localization>().SetLanguage("Spanish");
-    Save(2);
     EXPECT_EQ(Shown("Save Notice Text"),
               "El disco que guarda los datos del juego está lleno. Tu progreso no se está guardando.");
+    Save(2);
+    EXPECT_TRUE(NoticeShown());
     // The automatic ping goes on, and keeps the player signed in.
     Step(static_cast<int>(31 / frameTime));
     EXPECT_TRUE(ValtorManager::localUser()->authenticated());

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/services/preferences.h"
+#include "engine/services/remote_configuration.h"
+#include "engine/services/settings.h"
 #include "game/actors/core/tarvo_actor.h"
 #include "game/core/events/game_events.h"
 #include "game/core/inventory/inventory_screen.h"
@@ -16,6 +18,7 @@
 #include "game/online/client/valtor_demo_user.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/online/client/valtor_platform.h"
+#include "support/http_peer.h"
 #include "support/local_backend.h"
 #include "support/world_test.h"
 
@@ -138,6 +141,20 @@ TEST_F(PlayerDataTest, ANewPlayerGetsTheStartingCreditsWhicheverComesFirst) {
         ComeBackAs(name);
         EXPECT_EQ(info->credits, 10000);
     }
+}
+
+TEST_F(PlayerDataTest, StartingCreditsBelowZeroFromTheRemoteConfigurationAreNone) {
+    HttpPeer peer;
+    peer.Answer({R"({"new_player_starting_coins": -5})"});
+    Service<Settings>().remoteConfig.url = peer.url();
+    Service<RemoteConfiguration>().Fetch();
+    Step(3);
+    EXPECT_EQ(manager->startingMoney, 0);
+
+    Register("newcomer", R"({"Coins":0})");
+    On<BareAccountScreens>("Player").isNewUser = true;
+    info->LoadPlayerData();
+    EXPECT_EQ(info->credits, 0);
 }
 
 TEST_F(PlayerDataTest, OverlappingSavesAllArrive) {

@@ -107,7 +107,8 @@ void PlayerInfo::RemoteConfigFetched() {
     productionVersion = version.value_or(0);
     Log::Info("Production version: {}", productionVersion);
 
-    if (playerManager) playerManager->startingMoney = newPlayerStartingCoins;
+    if (newPlayerStartingCoins < 0) Log::Warning("Starting credits below 0 are taken as 0");
+    if (playerManager) playerManager->startingMoney = std::max(newPlayerStartingCoins, 0);
 }
 
 bool PlayerInfo::isBeta() const { return productionVersion < VersionNumber(kApplicationVersion); }

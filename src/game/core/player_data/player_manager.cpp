@@ -1,7 +1,9 @@
 #include "game/core/player_data/player_manager.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/scene/data_check.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/toggle.h"
 #include "game/actors/core/actor_events.h"
@@ -19,6 +21,11 @@
 namespace reef {
 
 REGISTER(PlayerManager)
+
+void PlayerManager::CheckData(const DataCheck& check) const {
+    // Credits are never below 0.
+    check.ExpectBetween(*this, "startingMoney", startingMoney, 0, std::numeric_limits<int>::max());
+}
 
 void PlayerManager::Created() {
     if (dontDestroyOnLoad) gameObject().KeepAcrossScenes();

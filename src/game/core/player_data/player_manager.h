@@ -85,6 +85,7 @@ public:
                         ResetPlayerGameData, SetCurrentZelmarks, AddZelmarks, DeductZelmarks, CacheBet))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Created() override;
     void Update() override { CashOut(); }
 

@@ -49,7 +49,11 @@ void OrderChecker::GetPayment() {
 }
 
 void OrderChecker::ExecutePayment() {
-    const std::string payer = GetComponent<reef::GetPayment>()->API_Success.value().payer.payer_info.payer_id;
+    const auto lookUp = GetComponent<reef::GetPayment>();
+    if (!lookUp || !lookUp->API_Success) {
+        return Log::Error("The payment {} is not executed: nobody has approved it yet", payID);
+    }
+    const std::string payer = lookUp->API_Success->payer.payer_info.payer_id;
     Renew<reef::ExecutePayment>(gameObject(), [&](reef::ExecutePayment& call) {
         call.accessToken = accessToken;
         call.paymentID = payID;

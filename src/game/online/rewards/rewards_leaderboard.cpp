@@ -23,13 +23,22 @@ void RewardsLeaderboard::Created() {
 
 void RewardsLeaderboard::Enabled() {
     RefreshLeaderboardData();
-    StartRoutine(FindComponent<RewardSystemListener>()->UpdateRewardPoints());
+    if (const Ref<RewardSystemListener> client = FindComponent<RewardSystemListener>())
+        StartRoutine(client->UpdateRewardPoints());
 }
 
 void RewardsLeaderboard::RefreshLeaderboardData() {
+    const Ref<RewardSystemListener> client = FindClient();
+    if (!client) return;
     loadingCue->SetActive(true);
     loading.Stop();
-    loading = StartRoutine(Load(FindComponent<RewardSystemListener>()->leaderboardId));
+    loading = StartRoutine(Load(client->leaderboardId));
+}
+
+Ref<RewardSystemListener> RewardsLeaderboard::FindClient() const {
+    const Ref<RewardSystemListener> client = FindComponent<RewardSystemListener>();
+    if (!client) Log::Error("The rewards board stays empty: its scene has no rewards client to name the board");
+    return client;
 }
 
 void RewardsLeaderboard::ClearLeaderboardScores(bool enableCanvasOnFinish) {

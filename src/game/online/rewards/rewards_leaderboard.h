@@ -11,6 +11,7 @@ namespace reef {
 
 class Canvas;
 class LeaderboardEntry;
+class RewardSystemListener;
 class Score;
 class Sprite;
 class Text;
@@ -74,6 +75,8 @@ private:
     void Created() override;
     void Enabled() override;
 
+    /// Logs that the scene lacks it when there is none.
+    Ref<RewardSystemListener> FindClient() const;
     Routine Load(int leaderboardId);
     void RequestScores(int leaderboardId);
     void TakeScores(const std::vector<Score>& scores);

@@ -31,7 +31,8 @@ void BloodSpatterManager::OnDamageDealt(const DamageInfo& hit) {
     const Ref<TarvoActor> victim = hit.targetHandler ? hit.targetHandler->actor : nullptr;
     if (!victim || !victim->isPlayerCharacter || startColor.empty()) return;
     const int index = Random::Range(0, static_cast<int>(startColor.size()));
-    bloodspatter.at(index)->color = startColor[index];
+    // The choice is among all slots, so an empty one lights nothing rather than another in its place.
+    if (index < std::ssize(bloodspatter) && bloodspatter[index]) bloodspatter[index]->color = startColor[index];
 }
 
 }  // namespace reef

@@ -83,8 +83,11 @@ void FieldValueChangeListener::UpdateValueLabel() {
         PassOn(PrefsField::TextOf(isOn));
     }
     if (SliderField) {
-        ValueLabel->text = Prefix + FormatNumber(WholeMultiple(SliderField->value, valueMultiplier), "N0") + Suffix;
+        // The value is the setting's; the label only shows it, and a row may go without.
         PassOn(PrefsField::TextOf(SliderField->value));
+        if (ValueLabel) {
+            ValueLabel->text = Prefix + FormatNumber(WholeMultiple(SliderField->value, valueMultiplier), "N0") + Suffix;
+        }
     }
 }
 

@@ -92,6 +92,17 @@ TEST_F(PaymentsTest, ErrorsKeepItAskingUnderOneIdempotencyKey) {
     EXPECT_NE(peer.last().Header("PayPal-Request-Id"), key);
 }
 
+TEST_F(PaymentsTest, AnExecutionBeforeAnyLookUpSendsNothingAndSaysWhy) {
+    AllowErrors("nobody has approved it yet");
+    Answer({kUnverified}, {R"({"state": "approved"})"});
+    OrderChecker& checker = Check();
+    checker.ExecutePayment();
+    RunFor(1.5f);
+    EXPECT_EQ(Count("POST"), 0);
+    EXPECT_EQ(Logged("The payment PAY/1?x is not executed: nobody has approved it yet"), 1);
+    EXPECT_EQ(checker.checkStatus, State::CHECKING);
+}
+
 TEST_F(PaymentsTest, AReplySlowerThanTheIntervalIsNeitherAskedForAgainNorLost) {
     Service<WebClient>().waitsForLoopback = false;
     Answer({kVerified}, {.body = R"({"state": "approved"})", .held = true});

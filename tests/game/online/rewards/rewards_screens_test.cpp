@@ -6,6 +6,7 @@
 #include "game/core/player_data/player_manager.h"
 #include "game/core/screens/ui_manager.h"
 #include "game/online/accounts/leaderboard/leaderboard_entry.h"
+#include "game/online/rewards/reward_system_listener.h"
 #include "game/online/rewards/rewards_leaderboard.h"
 #include "game/online/rewards/rewards_onboarding.h"
 
@@ -64,6 +65,17 @@ TEST_F(RewardsScreensTest, TheBoardMarksItsPlacesAndLeavesOutScoresOfZero) {
     Step(5);
     EXPECT_FALSE(board.loadingCue->activeSelf());
     EXPECT_TRUE(board.emptyCue->activeSelf());
+    EXPECT_FALSE(board.GetComponentInChildren<LeaderboardEntry>());
+}
+
+TEST_F(RewardsScreensTest, ABoardInASceneWithoutTheRewardsClientSaysSoAndStaysEmpty) {
+    AllowErrors("no rewards client");
+    Destroy(FindComponent<RewardSystemListener>());
+    Step();
+    AnswerScores({400});
+    const RewardsLeaderboard& board = OpenBoard();
+    Step(5);
+    EXPECT_EQ(Logged("The rewards board stays empty: its scene has no rewards client"), 1);
     EXPECT_FALSE(board.GetComponentInChildren<LeaderboardEntry>());
 }
 

@@ -7,6 +7,7 @@
 #include "game/actors/actor_world.h"
 #include "game/core/events/game_events.h"
 #include "game/core/player_data/player_info.h"
+#include "game/ui/hud/blood_spatter_manager.h"
 #include "game/ui/hud/character_stat_meter.h"
 
 namespace reef {
@@ -158,6 +159,11 @@ TEST_F(Meters, BloodShowsOnAnyPictureForThePlayersWoundsOnly) {
     EXPECT_EQ(showing(Color::clear), 0);
     RunFor(0.3f);
     EXPECT_EQ(showing(Color::clear), 3);
+
+    // An empty slot is chosen as often as any other, and shows nothing.
+    On<BloodSpatterManager>("Blood").bloodspatter[1] = nullptr;
+    for (int hits = 0; hits < 30; ++hits) Hit(player, 1);
+    EXPECT_EQ(showing(Color::red), 2);
 }
 
 TEST_F(Meters, ActionScreenFollowsThePlayersFate) {

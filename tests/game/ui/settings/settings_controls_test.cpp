@@ -103,6 +103,17 @@ TEST_F(SettingsControlsTest, APrefsFieldShowsThePlayersSettingAndSavesOnlyWhenTo
     EXPECT_FALSE(stored.HasKey(setting_keys::kRightVerticalSensitivity));
     On<PrefsField>("Row").SaveUserPref();
     EXPECT_EQ(stored.GetFloat(setting_keys::kRightVerticalSensitivity), 0.3f);
+
+    Build(R"(
+- name: Row Without A Label
+  components:
+    Slider: {onValueChanged: [{call: FieldValueChangeListener.UpdateValueLabel, target: .}]}
+    FieldValueChangeListener: {SliderField: .}
+    PrefsField: {SettingKey: CONTROLER_RIGHTVERTICAL_SENSITIVITY}
+)");
+    On<Slider>("Row Without A Label").SetValue(0.6f);
+    On<PrefsField>("Row Without A Label").SaveUserPref();
+    EXPECT_EQ(stored.GetFloat(setting_keys::kRightVerticalSensitivity), 0.6f);
 }
 
 TEST_F(SettingsControlsTest, TheOlderPreferencesStillCount) {

@@ -223,7 +223,7 @@ TEST_F(ShippedMachine, ASpinTakesAboutTwoSeconds) {
 
 using ShippedMachineFile = WorldTest;
 
-TEST_F(ShippedMachineFile, ARowOffTheMachineIsAFaultOfTheFileAndItsLine) {
+TEST_F(ShippedMachineFile, AValueOffTheMachineIsAFaultOfTheFileAndItsLine) {
     const std::string file = "templates/slots/reef_machine";
     const std::string shipped = DataLibrary::Contents(World::Current().options().assetsFolder / (file + ".yaml"));
     const std::string line = "[0, 1, 2, 1, 0]";
@@ -238,12 +238,16 @@ TEST_F(ShippedMachineFile, ARowOffTheMachineIsAFaultOfTheFileAndItsLine) {
         {shape, "config: {rows: 2147483647, reel: {", "Reef Machine", "config.rows is 2147483647"},
         {shape, "config: {hiddenTopRows: -1, reel: {", "Reef Machine", "config.hiddenTopRows is -1"},
         {shape, "config: {reel: {reelLength: 0, ", "Reef Machine", "config.reel.reelLength is 0"},
+        {"name: Shark", "name: Shark\n      components: {Symbol: {rowSize: 2147483647}}", "Shark",
+         "rowSize is 2147483647"},
     };
     for (const auto& [original, spoiled, object, problem] : cases) {
         const std::size_t at = shipped.find(original);
         ASSERT_NE(at, std::string::npos) << original;
-        const int lineNumber = static_cast<int>(std::count(shipped.begin(), shipped.begin() + at, '\n')) + 1;
-        ProvideDataFile(file, std::string(shipped).replace(at, original.size(), spoiled));
+        const std::string text = std::string(shipped).replace(at, original.size(), spoiled);
+        // The fault is on the last line of what was put in.
+        const int lineNumber = static_cast<int>(std::count(text.begin(), text.begin() + at + spoiled.size(), '\n')) + 1;
+        ProvideDataFile(file, text);
         EXPECT_THAT([&] { LoadTemplate(file); },
                     testing::ThrowsMessage<DataError>(testing::AllOf(
                         testing::StartsWith(fmt::format("{}.yaml:{}: object \"{}\": ", file, lineNumber, object)),

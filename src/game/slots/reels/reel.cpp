@@ -53,7 +53,7 @@ void Reel::ValidateMultiRow() {
     bool followsMultiRow = false;
     for (int i = 0; i < stripLength();) {
         const Ref<Symbol> symbol = symbols[i];
-        const bool fits = i > 0 && i + symbol->rowSize < stripLength() && !followsMultiRow;
+        const bool fits = i > 0 && symbol->rowSize < stripLength() - i && !followsMultiRow;
         followsMultiRow = symbol->isMRS() && fits;
         if (followsMultiRow) {
             std::fill_n(symbols.begin() + i, symbol->rowSize, symbol);

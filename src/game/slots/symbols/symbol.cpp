@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/data_check.h"
 #include "engine/widgets/sprite.h"
+#include "game/slots/machine/slot_config.h"
 #include "game/slots/machine/util.h"
 
 namespace reef {
 
 REGISTER(Symbol)
+
+void Symbol::CheckData(const DataCheck& check) const {
+    check.ExpectBetween(*this, "rowSize", rowSize, 0, SlotConfig::kMostCells);
+}
 
 void Symbol::Validate() {
     pays = Util::StringToInts(_pays).value_or(std::vector<int>());

@@ -52,6 +52,9 @@ public:
     DESCRIBE(Symbol,
              FIELDS(animator, sprite, backgroundSprite, rowSize, _pays, payType, matchType, frequency, minCountPerReel),
              STATE(pays, minChains, ignoreThisRound))
+
+private:
+    void CheckData(const DataCheck& check) const override;
 };
 
 }  // namespace reef

@@ -155,6 +155,10 @@ TEST_F(PlayerDataTest, StartingCreditsBelowZeroFromTheRemoteConfigurationAreNone
     On<BareAccountScreens>("Player").isNewUser = true;
     info->LoadPlayerData();
     EXPECT_EQ(info->credits, 0);
+
+    EXPECT_THAT(
+        [&] { Build("- {name: Odd, components: {PlayerManager: {startingMoney: -1}}}"); },
+        testing::ThrowsMessage<DataError>(testing::StartsWith("(text):1: object \"Odd\": startingMoney is -1")));
 }
 
 TEST_F(PlayerDataTest, OverlappingSavesAllArrive) {

@@ -31,7 +31,9 @@ void AnimatedFountainUVs::Started() {
 }
 
 void AnimatedFountainUVs::Update() {
-    const int index = ToInt(Service<SceneAge>().seconds() * static_cast<float>(_fps)) % (_uvTieX * _uvTieY);
+    // Wide, since the counts of tiles across and down come from data.
+    const std::int64_t tiles = std::int64_t{_uvTieX} * _uvTieY;
+    const auto index = static_cast<int>(ToInt(Service<SceneAge>().seconds() * static_cast<float>(_fps)) % tiles);
     if (index == std::exchange(_lastIndex, index)) return;
     const Vector2 corner = Vector2(index % _uvTieX, index / _uvTieX) * _size;
     const AssetRef<Material> material = _myRenderer->material();

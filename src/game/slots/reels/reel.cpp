@@ -131,7 +131,7 @@ void Reel::SetManipulation(Ref<Symbol> desiredSymbol, int desiredIndex, int rowO
 int Reel::GetStopDistance() const {
     // A forced symbol must be in the column already, so the stop cannot be longer than the hidden rows above.
     const int longest = manipulation ? slot->config.hiddenTopRows : static_cast<int>(slot->rows.size());
-    return Clamp(slot->currentMode().reelStopDistance + 1, 0, longest);
+    return Clamp(SaturatingAdd(slot->currentMode().reelStopDistance, 1), 0, longest);
 }
 
 void Reel::StopIfFound() {

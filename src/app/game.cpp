@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/asset_manifest.h"
+#include "app/launch.h"
 #include "app/round_guard.h"
 #include "backend/local_server.h"
 #include "engine/base/log.h"
@@ -52,15 +53,7 @@ void BuildSceneFile(const fs::path& path) {
 
 Game::LogFile::LogFile(const fs::path& dataFolder) {
     if (dataFolder.empty()) return;
-    std::error_code error;
-    if (fs::create_directories(dataFolder, error)) fs::permissions(dataFolder, fs::perms::owner_all, error);
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("The game keeps your files in {}, but cannot make that folder ({}). "
-                        "Make sure that you may write there, or give the game another folder "
-                        "with --data-dir.",
-                        dataFolder.string(), error.message()));
-    }
+    MakeDataFolder(dataFolder);
     Log::SetFile(dataFolder / "reefspin.log");
 }
 

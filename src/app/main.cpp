@@ -38,8 +38,7 @@ void RunFrames(World& world, Window& window) {
     }
 }
 
-/// `hasWindow` tells whether there is a display to show a failure on.
-void Play(LaunchOptions options, bool& hasWindow) {
+void Play(LaunchOptions options) {
     options.game.world.deterministic = false;
     options.game.world.seed = std::random_device()();
     options.game.assetManifest = ShippedAssetManifest();
@@ -49,7 +48,6 @@ void Play(LaunchOptions options, bool& hasWindow) {
                    .height = options.game.height,
                    .fullscreen = options.fullscreen,
                    .mouseActsAsTouch = options.game.world.mobile});
-    hasWindow = true;
     Game game(options.game);
     window.ConnectToWorld();
     OnPhase(Phase::Drawing, [&graphics = Service<Graphics>()] { graphics.DrawToWindow(); });
@@ -64,10 +62,17 @@ void Play(LaunchOptions options, bool& hasWindow) {
 int main(int argc, char** argv) {
     reef::LaunchOptions options;
     if (const auto status = reef::ParseCommandLine(argc, argv, options)) return *status;
-    bool hasWindow = false;
-    return reef::RunReportingFailure(
-        options.game.world.dataFolder, [&] { reef::Play(options, hasWindow); },
-        [&](const std::string& title, const std::string& text) {
-            if (hasWindow) reef::ShowErrorBox(title, text);
-        });
+    bool hasDisplay = true;
+    const auto play = [&] {
+        try {
+            reef::Play(options);
+        } catch (const reef::NoDisplay&) {
+            hasDisplay = false;
+            throw;
+        }
+    };
+    return reef::RunReportingFailure(options.game.world.dataFolder, play,
+                                     [&](const std::string& title, const std::string& text) {
+                                         if (hasDisplay) reef::ShowErrorBox(title, text);
+                                     });
 }

@@ -66,7 +66,10 @@ std::string WrapForBox(std::string_view text) {
     return wrapped;
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+/// The display's own words go in brackets, after what the player can make of them.
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(fmt::format("{} ({}). Updating the graphics driver may help.", what, SDL_GetError()));
+}
 
 }  // namespace
 
@@ -80,7 +83,7 @@ Window::Video::Video() {
     LeaveOutWaylandWhenUnreachable();
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && HasDisplay()) return;
     SDL_Quit();
-    throw std::runtime_error("there is no display to open a window on");
+    throw NoDisplay();
 }
 
 Window::Video::~Video() { SDL_Quit(); }
@@ -92,11 +95,11 @@ Window::Window(const WindowOptions& options)
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, flags));
-    if (!window) Fail("cannot open a window");
+    if (!window) Fail("The game cannot open a window on this display");
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
 
     context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) Fail("the display offers no OpenGL ES 3.0");
+    if (!context) Fail("The game cannot draw on this display, which offers no OpenGL ES 3.0");
     events = std::make_unique<SdlEvents>(options.mouseActsAsTouch);
 }
 

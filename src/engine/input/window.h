@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
@@ -19,6 +20,12 @@ struct WindowOptions {
     bool mouseActsAsTouch = false;
 };
 
+/// What a window cannot be opened without.
+class NoDisplay : public std::runtime_error {
+public:
+    NoDisplay() : std::runtime_error("there is no display to open a window on") {}
+};
+
 /// Shows an error in a window of its own until the player closes it. Only for the desktop game: tests and tools
 /// would wait on it for good.
 void ShowErrorBox(const std::string& title, const std::string& text);
@@ -26,7 +33,7 @@ void ShowErrorBox(const std::string& title, const std::string& text);
 /// The desktop window and its graphics context. Make it before the world, which draws with that context to its end.
 class Window {
 public:
-    /// Throws a `std::runtime_error` fit to show to the player when there is no display or no OpenGL ES 3.0.
+    /// Throws `NoDisplay`, or a `std::runtime_error` fit to show to the player when there is no OpenGL ES 3.0.
     explicit Window(const WindowOptions& options);
     ~Window();
 

@@ -49,13 +49,18 @@ TEST_F(GiveWayTest, TheTextsOfALaneStandOneAtATimeEachForItsLeastTimeAndThoseInB
 TEST_F(GiveWayTest, TextsKeepOffTheObstacleAndOffTextsOfAHigherRankAndPanelsStayFaint) {
     BuildCanvas(R"(
 - {name: Reticle, components: {RectTransform: {position: [0, 0], size: [60, 60]}, Image: , GiveWay: {isObstacle: true}}}
-- {name: Score, components: {RectTransform: {position: [20, 0], size: [120, 30]}, Text: {text: "1,250"}, GiveWay: {rank: 10, givingWayAlpha: 0.3}}}
+- name: Score
+  components: {RectTransform: {position: [20, 0], size: [120, 30]}, Text: {text: "1,250"}, GiveWay: {rank: 10, givingWayAlpha: 0.3}}
+  children: [{name: Badge, active: false, components: {RectTransform: {size: [40, 30]}, Text: {text: "x2"}}}]
 - {name: Notice, components: {RectTransform: {position: [-300, 0], size: [300, 40]}, Text: {text: "Feeding Frenzy!"}, GiveWay: {rank: 3}}}
 - {name: Number, components: {RectTransform: {position: [-300, 10], size: [80, 30]}, Text: {text: "-12"}, GiveWay: {rank: 1}}})");
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(AlphaOf("Score"), 0.3f);
     EXPECT_EQ(AlphaOf("Notice"), 1);
     EXPECT_EQ(AlphaOf("Number"), 0);
+    Arrive("Badge");
+    Step();
+    EXPECT_FLOAT_EQ(AlphaOf("Badge"), 0.3f) << "what comes while it gives way gives way too";
 
     On<RectTransform>("Reticle").SetAnchoredPosition({400, 200});
     On<RectTransform>("Number").SetAnchoredPosition({-300, 100});

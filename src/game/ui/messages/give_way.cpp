@@ -146,11 +146,15 @@ bool GiveWay::IsFaint(const Seen& seen) const {
     });
 }
 
+// While it gives way, a graphic that has come since (a new buff in a list) gives way too.
 void GiveWay::Show(bool shown) {
-    if (std::exchange(isShown, shown) == shown) return;
+    if (std::exchange(isShown, shown) == shown && shown) return;
     for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
-        if (graphic->GetComponentInParent<GiveWay>().Get() == this) {
-            graphic->CrossFadeColor(Color(1, 1, 1, shown ? 1 : givingWayAlpha), shown ? fadeInSeconds : 0);
+        if (graphic->GetComponentInParent<GiveWay>().Get() != this) continue;
+        if (shown) {
+            graphic->CrossFadeColor(Color::white, fadeInSeconds);
+        } else if (graphic->tint().a != givingWayAlpha) {
+            graphic->CrossFadeColor(Color::white.WithAlpha(givingWayAlpha), 0);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/models/model.h"
+#include "engine/render/sea/scatter.h"
 #include "engine/render/sea/terrain.h"
 #include "engine/widgets/text.h"
 #include "game/actors/abilities/tarvo_projectile.h"
@@ -108,6 +110,85 @@ protected:
     bool WasHitBy(Ref<TarvoActor> attacker) const { return std::ranges::count(attackers, attacker) > 0; }
     float& health() const { return shark->character->health; }
 
+    /// How far the point lies outside the nearest of the rocks that are drawn around it: 0 inside one, and `reach`
+    /// when none comes nearer than that.
+    static float RoomAmongRocks(Vector3 point, float reach) {
+        float room = reach;
+        for (const ScatteredProp& prop : FindComponent<Scatter>()->PropsNear(point, reach)) {
+            const std::string& model = prop.kind->model->name;
+            if (!model.ends_with("Boulder") && !model.ends_with("Spire")) continue;
+            const Mesh& mesh = prop.kind->model->mesh(Detail::Full);
+            const Vector3 local = Vector3(glm::inverse(prop.localToWorld()) * Vector4(point, 1));
+            if (IsInside(mesh, local)) return 0;
+            room = std::min(room, DistanceTo(mesh, local) * prop.scale);
+        }
+        return room;
+    }
+
+    /// By the number of times that a ray straight up crosses the surface.
+    static bool IsInside(const Mesh& mesh, Vector3 point) {
+        int crossings = 0;
+        ForEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) {
+            const Vector2 p{point.x, point.z};
+            const auto side = [&](Vector3 from, Vector3 to) {
+                return (to.x - from.x) * (p.y - from.z) - (to.z - from.z) * (p.x - from.x);
+            };
+            const float ab = side(a, b);
+            const float bc = side(b, c);
+            const float ca = side(c, a);
+            if (!((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0))) return;
+            // The height of the triangle's plane above the point.
+            const Vector3 normal = Cross(b - a, c - a);
+            if (normal.y == 0) return;
+            const float height = a.y - Dot(normal, Vector3(point.x, a.y, point.z) - a) / normal.y;
+            if (height > point.y) ++crossings;
+        });
+        return crossings % 2 == 1;
+    }
+
+    static float DistanceTo(const Mesh& mesh, Vector3 point) {
+        float nearest = std::numeric_limits<float>::max();
+        ForEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) {
+            nearest = std::min(nearest, Distance(point, ClosestOnTriangle(point, a, b, c)));
+        });
+        return nearest;
+    }
+
+    template <class Visit>
+    static void ForEachTriangle(const Mesh& mesh, Visit visit) {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            visit(mesh.vertices[mesh.indices[i]].position, mesh.vertices[mesh.indices[i + 1]].position,
+                  mesh.vertices[mesh.indices[i + 2]].position);
+        }
+    }
+
+    static Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
+        const Vector3 normal = Cross(b - a, c - a);
+        const float area = Dot(normal, normal);
+        if (area > 0) {
+            const Vector3 onPlane = p - normal * (Dot(p - a, normal) / area);
+            const auto inside = [&](Vector3 from, Vector3 to) {
+                return Dot(Cross(to - from, onPlane - from), normal) >= 0;
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) return onPlane;
+        }
+        const auto onEdge = [&](Vector3 from, Vector3 to) {
+            const float length = Dot(to - from, to - from);
+            return length > 0 ? from + (to - from) * Clamp01(Dot(p - from, to - from) / length) : from;
+        };
+        Vector3 best = onEdge(a, b);
+        for (const Vector3& candidate : {onEdge(b, c), onEdge(c, a)}) {
+            if (Distance(p, candidate) < Distance(p, best)) best = candidate;
+        }
+        return best;
+    }
+
+    /// Reaches as far as the corners of its near plane, which must stay out of the rocks for the view to do so.
+    static float NearPlaneReach(const Camera& camera) {
+        const float halfHeight = std::tan(camera.fieldOfView * kDegreesToRadians / 2);
+        return camera.nearClipPlane * Length(Vector3(halfHeight * camera.aspect(), halfHeight, 1));
+    }
+
     ScratchFolder dataFolder;
     playtest::Runner runner;
     playtest::Hunter hunter;
@@ -169,6 +250,40 @@ TEST_P(LivingOceanTest, TheSeaStaysFullAndAllOfItStaysInTheWaterWhereverTheShark
     std::ranges::sort(sightings);
     EXPECT_GE(sightings[sightings.size() / 2], 35) << "half of the time";
     EXPECT_GE(sightings[sightings.size() / 5], 20) << "four fifths of the time";
+}
+
+TEST_P(LivingOceanTest, OverALongHuntTheCameraAndTheSharkStayOutOfTheRocks) {
+    const Camera& camera = *Camera::Main();
+    const Transform& body = shark->transform();
+    const float nearReach = NearPlaneReach(camera);
+    constexpr float kNear = 2;
+    int framesNearRocks = 0;
+    RandomSource hands(GetParam());
+    // Four minutes of hunting, now and then with a look around or a dive to the reef.
+    for (int stretch = 0; stretch < 240; ++stretch) {
+        shark->character->FillMeters();
+        const float look = stretch % 3 == 1 ? hands.Range(-1.0f, 1.0f) : 0;
+        const bool dives = stretch % 2 == 1;
+        Service<Input>().SetVirtualAxis("JoystickHorizontal", look);
+        Service<Input>().SetVirtualAxis("JoystickVertical", look == 0 ? 0 : hands.Range(-1.0f, 1.0f));
+        const float end = Clock::time() + 1;
+        while (Clock::time() < end) {
+            hunter.Play();
+            if (dives) Service<Input>().SetVirtualAxis("Vertical", -1);
+            runner.RunFrame();
+
+            const Vector3 eye = camera.transform().position();
+            const float room = RoomAmongRocks(eye, kNear);
+            framesNearRocks += room < kNear;
+            // Its body is wider than that.
+            ASSERT_GT(RoomAmongRocks(body.position(), 1), 0.3f)
+                << "the shark at " << testing::PrintToString(body.position());
+            ASSERT_GT(room, nearReach) << "the camera at " << testing::PrintToString(eye) << ", the shark at "
+                                       << testing::PrintToString(body.position());
+        }
+    }
+    // Otherwise it proves little.
+    EXPECT_GT(framesNearRocks, 100);
 }
 
 TEST_P(LivingOceanTest, ACrabSeesTheSharkCallsItsAllyClosesInAndWoundsItAndCanBeEaten) {

@@ -23,6 +23,8 @@ public:
     float maxSlope = 45;
     /// Ground above this height in the world, such as an island, is left out.
     float maxHeight = 1e6f;
+    /// The solid colliders of these layers are cut out, as far as their bounds reach, when the mesh is built.
+    LayerMask carvedLayers;
 
     NavMesh();
     ~NavMesh() override;
@@ -34,7 +36,7 @@ public:
     /// Null without a terrain, or when none of it can be walked.
     WalkableMesh* walkable();
 
-    DESCRIBE(NavMesh, FIELDS(cellSize, agentRadius, maxSlope, maxHeight))
+    DESCRIBE(NavMesh, FIELDS(cellSize, agentRadius, maxSlope, maxHeight, carvedLayers))
 
 private:
     void Enabled() override { instance = this; }

@@ -8,6 +8,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sea/terrain.h"
 
 namespace reef {
@@ -73,6 +74,14 @@ private:
             if (!obstacle->carve || !obstacle->enabled()) continue;
             const Vector3 base = WalkableMesh::OnPlan(obstacle->transform().position()) - kUp;
             rcMarkCylinderArea(&context, &base.x, obstacle->worldRadius(), 2, RC_NULL_AREA, open);
+        }
+        for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+            if (!settings.carvedLayers.Contains(collider->gameObject().layer()) || collider->isTrigger) continue;
+            if (!collider->enabled() || collider->attachedRigidbody()) continue;
+            const Bounds box = collider->bounds();
+            const Vector3 min = WalkableMesh::OnPlan(box.min()) - kUp;
+            const Vector3 max = WalkableMesh::OnPlan(box.max()) + kUp;
+            rcMarkBoxArea(&context, &min.x, &max.x, RC_NULL_AREA, open);
         }
         return rcErodeWalkableArea(&context, ToInt(std::ceil(settings.agentRadius / cellSize)), open);
     }

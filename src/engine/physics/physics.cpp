@@ -34,7 +34,8 @@ void Cast(const Ray& ray, const float& length, LayerMask layers, Triggers trigge
     const Ray unit{ray.origin, Normalized(ray.direction)};
     if (unit.direction == Vector3() || !IsFinite(unit.origin + unit.direction)) return;
 
-    Service<PhysicsWorld>().index().ForEachAlong(unit, length, [&](ColliderProxy& proxy, ColliderIndex::Span span) {
+    const auto& index = Service<PhysicsWorld>().index();
+    index.ForEachAlong(unit, length, layers, [&](ColliderProxy& proxy, ColliderIndex::Span span) {
         if (!IsWanted(proxy, layers, triggers)) return;
         if (const auto hit = CastAt(proxy, unit, span)) onHit(*hit);
     });
@@ -80,7 +81,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, 
     const btTransform pose = ToBullet(center, {});
 
     std::vector<ColliderProxy*> touched;
-    Service<PhysicsWorld>().index().ForEachIn(btDbvtVolume::FromCR(pose.getOrigin(), radius),
+    Service<PhysicsWorld>().index().ForEachIn(btDbvtVolume::FromCR(pose.getOrigin(), radius), layers,
                                               [&](ColliderProxy& proxy) {
                                                   if (IsWanted(proxy, layers, triggers) && proxy.Touches(sphere, pose))
                                                       touched.push_back(&proxy);

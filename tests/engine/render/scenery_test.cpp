@@ -127,7 +127,8 @@ TEST_F(SceneryTest, ABallIsMovedOutOfTheCoreOfAPropOnEverySide) {
 - name: Floor
   components:
     Terrain:
-    Scatter: {kinds: [{model: {parts: [{scale: 10}]}, count: 1, scale: [2, 2], tilt: 0, coreRadius: 8, coreHeight: 3}]}
+    Scatter: {kinds: [{model: {parts: [{scale: 10}]}, count: 1, scale: [2, 2], tilt: 0,
+               solid: [{center: [0, 1.5, 0], radius: 8, height: 19}]}]}
 )");
     DrawList list;
     list.Gather(On<Camera>("Eye"));

@@ -23,7 +23,7 @@ void ColliderIndex::Add(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+    TakeOut(proxy);
     if (std::exchange(proxy.hasMoved, false)) std::erase(moved, &proxy);
     std::erase(colliders_, &proxy);
     proxy.isEnabled = false;
@@ -43,19 +43,23 @@ void ColliderIndex::Refresh() {
 }
 
 void ColliderIndex::Place(ColliderProxy& proxy) {
-    if (!proxy.shape() || !IsFinite(FromBullet(proxy.volume.Lengths()))) {
-        if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
-        return;
-    }
+    if (!proxy.shape() || !IsFinite(FromBullet(proxy.volume.Lengths()))) return TakeOut(proxy);
+    // Its object has moved to another layer.
+    if (proxy.leaf && proxy.treeLayer != (proxy.layer & 31)) TakeOut(proxy);
     if (proxy.leaf && proxy.leaf->volume.Contain(proxy.volume)) return;
 
     btDbvtVolume loose = proxy.volume;
     loose.Expand({kSlack, kSlack, kSlack});
     if (proxy.leaf) {
-        tree.update(proxy.leaf, loose);
+        trees[proxy.treeLayer].update(proxy.leaf, loose);
     } else {
-        proxy.leaf = tree.insert(loose, &proxy);
+        proxy.treeLayer = proxy.layer & 31;
+        proxy.leaf = trees[proxy.treeLayer].insert(loose, &proxy);
     }
+}
+
+void ColliderIndex::TakeOut(ColliderProxy& proxy) {
+    if (proxy.leaf) trees[proxy.treeLayer].remove(std::exchange(proxy.leaf, nullptr));
 }
 
 std::optional<ColliderIndex::Span> ColliderIndex::Clip(const Ray& ray, float length, const btDbvtVolume& box) {

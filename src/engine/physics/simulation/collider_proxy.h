@@ -34,6 +34,8 @@ public:
 
     // The index's and the solver's own notes.
     btDbvtNode* leaf = nullptr;
+    /// Of the tree that holds `leaf`.
+    int treeLayer = 0;
     bool isEnabled = false;
     bool hasMoved = false;
     bool hasNewPlaceInTree = true;

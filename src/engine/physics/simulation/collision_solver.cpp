@@ -97,7 +97,7 @@ void CollisionSolver::AdmitNeighboursOf(BodyProxy& body) {
     for (const ColliderProxy* part : body.solids()) {
         btDbvtVolume swept = part->volume;
         swept.Expand(ToBullet(reach));
-        index.ForEachIn(swept, [&](ColliderProxy& other) {
+        index.ForEachIn(swept, part->meets, [&](ColliderProxy& other) {
             if (!part->Meets(other) || other.collider.isTrigger) return;
             if (other.ground() && !other.ground()->Reaches(FromBullet(swept.Mins()), FromBullet(swept.Maxs()))) return;
             Admit(body);

@@ -9,21 +9,28 @@ void TriggerContacts::Step() {
     for (Pair& pair : pairs) pair.isTouching = false;
 
     for (ColliderProxy* collider : index.colliders()) {
-        if (collider->leaf && !collider->triggerListeners().empty()) FindPairsAround(*collider);
+        if (collider->leaf && LooksAround(*collider)) FindPairsAround(*collider);
     }
     MergePairs();
     for (Pair& pair : pairs) Report(pair);
 }
 
-void TriggerContacts::FindPairsAround(ColliderProxy& listening) {
-    index.ForEachIn(listening.volume, [&](ColliderProxy& other) {
-        if (!listening.Meets(other) || !(listening.collider.isTrigger || other.collider.isTrigger)) return;
-        const bool comesFirst = listening.serial < other.serial;
-        const bool isFoundFromTheOtherSide = !comesFirst && !other.triggerListeners().empty();
-        if (isFoundFromTheOtherSide || !listening.Touches(other)) return;
+bool TriggerContacts::LooksAround(ColliderProxy& collider) {
+    // Solid scenery, of which there may be a great deal, is found by the triggers that touch it.
+    return collider.collider.isTrigger || (collider.body && !collider.triggerListeners().empty());
+}
 
-        ColliderProxy* a = comesFirst ? &listening : &other;
-        ColliderProxy* b = comesFirst ? &other : &listening;
+void TriggerContacts::FindPairsAround(ColliderProxy& looking) {
+    const bool isHeard = !looking.triggerListeners().empty();
+    index.ForEachIn(looking.volume, looking.meets, [&](ColliderProxy& other) {
+        if (!looking.Meets(other) || !(looking.collider.isTrigger || other.collider.isTrigger)) return;
+        const bool comesFirst = looking.serial < other.serial;
+        if (!comesFirst && LooksAround(other)) return;
+        if (!isHeard && other.triggerListeners().empty()) return;
+        if (!looking.Touches(other)) return;
+
+        ColliderProxy* a = comesFirst ? &looking : &other;
+        ColliderProxy* b = comesFirst ? &other : &looking;
         pairs.push_back({std::uint64_t{a->serial} << 32 | b->serial, {a}, {b}});
     });
 }

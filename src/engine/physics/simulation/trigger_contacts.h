@@ -7,8 +7,8 @@
 
 namespace reef {
 
-/// Finds what the triggers touch, and reports how that changes from step to step. It looks only around the colliders
-/// that somebody listens to.
+/// Finds what the triggers touch, and reports how that changes from step to step. It looks around every trigger, and
+/// around the bodies that somebody listens to.
 class TriggerContacts {
 public:
     explicit TriggerContacts(const ColliderIndex& index) : index(index) {}
@@ -34,7 +34,8 @@ private:
         bool isTouching = true;
     };
 
-    void FindPairsAround(ColliderProxy& listening);
+    static bool LooksAround(ColliderProxy& collider);
+    void FindPairsAround(ColliderProxy& looking);
     void MergePairs();
     static void Report(Pair& pair);
     static void Report(Side& own, const Side& other, bool isTouching);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "engine/render/material.h"
 #include "engine/render/models/model.h"
 #include "engine/render/passes/draw_list.h"
 #include "engine/render/sea/landscape_noise.h"
 #include "engine/render/sea/terrain.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 
 namespace reef {
 namespace {
@@ -29,15 +34,43 @@ bool Suits(const ScatterKind& kind, const Terrain& terrain, Vector3 ground, int 
     return slope >= kind.slopes.min && slope <= kind.slopes.max;
 }
 
+/// The line at the heart of a capsule, and its radius, in the world.
+struct Capsule {
+    Vector3 from;
+    Vector3 to;
+    float radius;
+};
+
+Vector3 AxisOf(CapsuleCollider::Axis direction) {
+    if (direction == CapsuleCollider::Axis::X) return kRight;
+    return direction == CapsuleCollider::Axis::Y ? kUp : kForward;
+}
+
+Capsule Place(const SolidPart& part, Vector3 position, Quaternion rotation, float scale) {
+    const Vector3 middle = position + rotation * (part.center * scale);
+    const Vector3 half = rotation * AxisOf(part.direction) * (std::max(part.height / 2 - part.radius, 0.0f) * scale);
+    return {middle - half, middle + half, part.radius * scale};
+}
+
+/// The move that takes a ball out of the capsule.
+Vector3 WayOutOf(const Capsule& capsule, Vector3 center, float radius) {
+    const Vector3 line = capsule.to - capsule.from;
+    const float along = Dot(line, line) > 0 ? Clamp01(Dot(center - capsule.from, line) / Dot(line, line)) : 0;
+    const Vector3 outward = center - (capsule.from + line * along);
+    const float depth = capsule.radius + radius - Length(outward);
+    if (depth <= 0) return {};
+    return (outward == Vector3() ? kUp : Normalized(outward)) * depth;
+}
+
 }  // namespace
 
-REGISTER(ScatterKind, Scatter)
+REGISTER(SolidPart, ScatterKind, ScatterPiece, Scatter)
 
 Vector3 Scatter::WayOut(Vector3 center, float radius) {
     StrewOnce();
     if (cells.empty()) return {};
-    const glm::ivec2 first = CellAt(center - (coreReach + radius));
-    const glm::ivec2 last = CellAt(center + (coreReach + radius));
+    const glm::ivec2 first = CellAt(center - (solidReach + radius));
+    const glm::ivec2 last = CellAt(center + (solidReach + radius));
     Vector3 place = center;
     for (int row = first.y; row <= last.y; ++row) {
         for (int column = first.x; column <= last.x; ++column) {
@@ -47,14 +80,29 @@ Vector3 Scatter::WayOut(Vector3 center, float radius) {
     return place - center;
 }
 
+std::vector<ScatteredProp> Scatter::PropsNear(Vector3 center, float reach) {
+    StrewOnce();
+    std::vector<ScatteredProp> near;
+    if (cells.empty()) return near;
+    const glm::ivec2 first = CellAt(center - (largestRadius + reach));
+    const glm::ivec2 last = CellAt(center + (largestRadius + reach));
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            for (const Prop& prop : cells[row * cellsAcross + column].props) {
+                if (Distance(prop.position, center) > prop.radius + reach) continue;
+                near.push_back({&kinds[prop.kind], prop.position, prop.rotation, prop.scale});
+            }
+        }
+    }
+    return near;
+}
+
 Vector3 Scatter::WayOut(const Prop& prop, Vector3 center, float radius) const {
-    const ScatterKind& kind = kinds[prop.kind];
-    if (kind.coreRadius <= 0) return {};
-    const Vector3 axis = prop.rotation * kUp;
-    const Vector3 offset = center - prop.position;
-    const Vector3 outward = offset - axis * Clamp(Dot(offset, axis), 0.0f, kind.coreHeight * prop.scale);
-    const float depth = kind.coreRadius * prop.scale + radius - Length(outward);
-    return depth > 0 ? Normalized(outward) * depth : Vector3();
+    Vector3 place = center;
+    for (const SolidPart& part : kinds[prop.kind].solid) {
+        place += WayOutOf(Place(part, prop.position, prop.rotation, prop.scale), place, radius);
+    }
+    return place - center;
 }
 
 glm::ivec2 Scatter::CellAt(Vector3 point) const {
@@ -83,8 +131,13 @@ void Scatter::Strew(const Terrain& terrain) {
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
         if (kinds[kind].model) Strew(terrain, kind);
     }
+    const int layer = solidLayer.empty() ? gameObject().layer() : LayerNamed(solidLayer);
+    if (layer < 0) Log::Error("{}: there is no layer \"{}\"", label(), solidLayer);
     for (Cell& cell : cells) {
         if (cell.props.empty()) continue;
+        for (Prop& prop : cell.props) {
+            if (!kinds[prop.kind].solid.empty()) MakePiece(prop, std::max(layer, 0));
+        }
         Vector3 min = cell.props.front().position;
         Vector3 max = min;
         for (const Prop& prop : cell.props) {
@@ -110,14 +163,36 @@ void Scatter::Strew(const Terrain& terrain, int kindIndex) {
         // Small ones are the more common.
         const float scale = Lerp(kind.scale.min, kind.scale.max, std::pow(random.Value(), 2.0f));
         const glm::ivec2 cell = CellAt(ground);
-        coreReach = std::max(coreReach, (kind.coreHeight + kind.coreRadius) * scale);
+        for (const SolidPart& part : kind.solid) {
+            solidReach = std::max(solidReach, (Length(part.center) + std::max(part.radius, part.height / 2)) * scale);
+        }
+        largestRadius = std::max(largestRadius, kind.model->radius() * scale);
         cells[cell.y * cellsAcross + cell.x].props.push_back(
             {ground, rotation, scale, kind.model->radius() * scale, kind.tints.Evaluate(random.Value()), kindIndex});
         ++placed;
     }
 }
 
+void Scatter::MakePiece(Prop& prop, int layer) {
+    GameObject& rock =
+        GameObject::Create(fmt::format("{} {}", gameObject().name, kinds[prop.kind].model->name), transform());
+    rock.SetLayer(layer);
+    rock.transform().SetPosition(prop.position);
+    rock.transform().SetRotation(prop.rotation);
+    rock.transform().SetLocalScale(Vector3(prop.scale));
+    for (const SolidPart& part : kinds[prop.kind].solid) {
+        rock.AddComponent<CapsuleCollider>([&](CapsuleCollider& collider) {
+            collider.center = part.center;
+            collider.radius = part.radius;
+            collider.height = part.height;
+            collider.direction = part.direction;
+        });
+    }
+    prop.piece = rock.AddComponent<ScatterPiece>([&](ScatterPiece& piece) { piece.radius = prop.radius; });
+}
+
 void Scatter::Submit(DrawList& list, const Prop& prop) {
+    if (prop.piece && !prop.piece->enabled()) return;
     const float apparentSize = prop.radius / Distance(prop.position, list.view().position);
     if (apparentSize <= kGrowth.min || !list.CanSee(prop.position, prop.radius)) return;
     const ScatterKind& kind = kinds[prop.kind];
@@ -128,9 +203,11 @@ void Scatter::Submit(DrawList& list, const Prop& prop) {
         scale *= Vector3(girth, 1, girth);
     }
     const float phase = Repeat(Clock::time() * kind.swayRate, 1) * 2 * kPi - Dot(prop.position, kSwell);
-    list.AddModel(
-        *kind.model, prop.radius,
-        {.localToWorld = ComposeMatrix(prop.position, prop.rotation, scale), .tint = prop.tint, .flex = {phase, 1, 0}});
+    list.AddModel(*kind.model, prop.radius,
+                  {.localToWorld = ComposeMatrix(prop.position, prop.rotation, scale),
+                   .material = prop.piece ? prop.piece->sharedMaterial.Get() : nullptr,
+                   .tint = prop.tint,
+                   .flex = {phase, 1, 0}});
 }
 
 }  // namespace reef

@@ -2,12 +2,24 @@
 
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 
 namespace reef {
 
 class Model;
 class Terrain;
+
+/// Where nothing passes through a prop: a capsule in the measures of its model.
+struct SolidPart {
+    Vector3 center;
+    float radius = 0.5f;
+    /// From tip to tip. Up to twice the radius, it is a ball.
+    float height = 0;
+    CapsuleCollider::Axis direction = CapsuleCollider::Axis::Y;
+
+    DESCRIBE(SolidPart, FIELDS(center, radius, height, direction))
+};
 
 /// One kind of thing that a `Scatter` strews, and where it is found.
 struct ScatterKind {
@@ -31,27 +43,58 @@ struct ScatterKind {
     float swayRate = 0.2f;
     /// For tall plants: one grows thin as the camera brushes past, so that it does not block the view.
     bool yields = false;
-    /// For rocks: the solid part, as a capsule that rises from the model's origin. A radius of 0 for none.
-    float coreRadius = 0;
-    float coreHeight = 0;
+    /// For rocks. Each one of the kind becomes an object of its own, with a collider for each part and a
+    /// `ScatterPiece`, so that rays and bodies meet it and a camera can fade it.
+    std::vector<SolidPart> solid;
 
     DESCRIBE(ScatterKind, FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate,
-                                 yields, coreRadius, coreHeight))
+                                 yields, solid))
 };
 
-/// Strews the terrain of its object with rocks and plants. They are no objects, physics knows nothing of them, and
-/// they are not even placed until they are drawn or asked about.
+/// Where one prop of a `Scatter` stands.
+struct ScatteredProp {
+    const ScatterKind* kind = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    float scale = 1;
+
+    Matrix4 localToWorld() const { return ComposeMatrix(position, rotation, Vector3(scale)); }
+};
+
+/// The renderer of one solid prop of a `Scatter`, which draws it with the rest, in this renderer's material.
+class ScatterPiece : public Renderer {
+public:
+    float radius = 0;
+
+    Bounds bounds() const override { return {transform().position(), Vector3(radius)}; }
+    void Submit(DrawList&) override {}
+
+    DESCRIBE(ScatterPiece, FIELDS(radius))
+
+private:
+    // Not among the drawables: the scatter draws it.
+    void Enabled() override {}
+    void Disabled() override {}
+};
+
+/// Strews the terrain of its object with rocks and plants. Only the solid ones are objects; the rest are not even
+/// placed until they are drawn or asked about.
 class Scatter : public Drawable {
 public:
     int seed = 1;
     std::vector<ScatterKind> kinds;
+    /// The layer of the solid props; empty for that of the scatter's own object.
+    std::string solidLayer;
 
-    /// The move that takes a ball out of the cores that it overlaps; zero when it is clear of them.
+    /// The move that takes a ball out of the solid parts that it overlaps; zero when it is clear of them.
     Vector3 WayOut(Vector3 center, float radius);
+
+    /// Those whose models could reach within `reach` of the point.
+    std::vector<ScatteredProp> PropsNear(Vector3 center, float reach);
 
     void Submit(DrawList& list) override;
 
-    DESCRIBE(Scatter, FIELDS(seed, kinds))
+    DESCRIBE(Scatter, FIELDS(seed, kinds, solidLayer))
 
 private:
     struct Prop {
@@ -61,6 +104,8 @@ private:
         float radius = 0;
         Color tint;
         int kind = 0;
+        /// For a solid one.
+        Ref<ScatterPiece> piece;
     };
 
     /// The props of one square of the ground.
@@ -69,9 +114,12 @@ private:
         std::vector<Prop> props;
     };
 
+    void Created() override { StrewOnce(); }
+
     void StrewOnce();
     void Strew(const Terrain& terrain);
     void Strew(const Terrain& terrain, int kindIndex);
+    void MakePiece(Prop& prop, int layer);
     void Submit(DrawList& list, const Prop& prop);
     Vector3 WayOut(const Prop& prop, Vector3 center, float radius) const;
     glm::ivec2 CellAt(Vector3 point) const;
@@ -79,8 +127,9 @@ private:
     std::vector<Cell> cells;
     int cellsAcross = 0;
     Vector2 cellSize;
-    /// No core reaches farther than this from its prop's position.
-    float coreReach = 0;
+    /// No solid part reaches farther than this from its prop's position.
+    float solidReach = 0;
+    float largestRadius = 0;
 };
 
 }  // namespace reef

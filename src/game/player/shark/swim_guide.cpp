@@ -18,6 +18,8 @@ constexpr float kSoftEdge = 0.4f;
 constexpr float kSlideSpeed = 18;
 /// How much of a rock's push lifts the shark as well, so that it climbs out of a cleft that it swims straight into.
 constexpr float kLiftShare = 0.5f;
+/// Head on, there is no way along the rock to turn to.
+constexpr float kSmallestGlance = 0.05f;
 
 }  // namespace
 
@@ -63,8 +65,21 @@ void SwimGuide::SlideRoundRocks() const {
     Vector3 push = rocks->WayOut(middle + transform().forward() * headOffset, girth);
     push += rocks->WayOut(middle + push, girth);
     if (push == Vector3()) return;
+    GlanceOff(Normalized(push));
     push.y = std::max(push.y, Length(push) * kLiftShare);
     transform().Translate(ClampLength(push, kSlideSpeed * Clock::deltaTime()), Space::World);
+}
+
+void SwimGuide::GlanceOff(Vector3 outward) const {
+    const Vector3 heading = transform().forward();
+    const float into = Dot(heading, outward);
+    if (into >= 0) return;
+    const Vector3 along = heading - outward * into;
+    if (Length(along) < kSmallestGlance) return;
+    const Quaternion turned =
+        RotateTowards(transform().rotation(), LookRotation(along), glanceRate * Clock::deltaTime());
+    const Vector3 angles = EulerAngles(turned);
+    transform().SetEulerAngles({angles.x, angles.y, 0});
 }
 
 void SwimGuide::StopAtMargin() const {

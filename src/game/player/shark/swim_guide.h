@@ -9,8 +9,8 @@ class CharacterController;
 class Scatter;
 
 /// Takes over the steering where the player's would look wrong or strand the shark: it levels out over the floor,
-/// slides round rocks, turns back at the edge of the open water, and follows the arc of a leap. List it after the
-/// controller.
+/// slides round rocks and turns along them, turns back at the edge of the open water, and follows the arc of a leap.
+/// List it after the controller.
 class SwimGuide : public Component {
 public:
     /// On the map: its y is the world's z.
@@ -24,13 +24,15 @@ public:
     float levelRate = 260;
     float turnBackRate = 300;
     float arcRate = 500;
+    /// Turns it along a rock that it swims into.
+    float glanceRate = 200;
     Ref<Scatter> rocks;
     /// Rocks are kept out of a ball of this radius, around the middle of the body and around the head.
     float girth = 0.7f;
     float headOffset = 1.2f;
 
-    DESCRIBE(SwimGuide, FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, rocks, girth,
-                               headOffset))
+    DESCRIBE(SwimGuide, FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, glanceRate,
+                               rocks, girth, headOffset))
 
 private:
     void Created() override;
@@ -40,6 +42,7 @@ private:
     float PitchAlongArc(float pitch) const;
     float YawBackInside(float yaw) const;
     void SlideRoundRocks() const;
+    void GlanceOff(Vector3 outward) const;
     void StopAtMargin() const;
     /// From the nearest point of the open water; zero within it.
     Vector3 overshoot() const;

@@ -70,7 +70,7 @@ TEST_F(ShippedSharkTest, RocksNeverHoldItUpAlongTheFloor) {
             Step();
             farthest = std::max(farthest, Distance(start, position()));
         }
-        ASSERT_GT(farthest, 5) << move;
+        ASSERT_GT(farthest, 5) << move << " at " << testing::PrintToString(position());
     }
 }
 

@@ -6,12 +6,15 @@
 namespace reef {
 namespace {
 
+constexpr const char* kCarved = "NavMeshObstacle: {radius: 8, height: 20, carve: true}";
+
 class NavigationTest : public WorldTest {
 protected:
+    /// With a rock of radius 8 in the middle, as these components on the layer Rock make it.
     void BuildFloor(std::string_view obstacle) {
         Build(fmt::format(R"(
-- {{name: Floor, position: [-50, -20, -50], components: {{Terrain: {{heightRange: [0, 4]}}, NavMesh: }}}}
-- {{name: Rock, position: [0, -18, 0], components: {{NavMeshObstacle: {{radius: 8, height: 20, {}}}}}}}
+- {{name: Floor, position: [-50, -20, -50], components: {{Terrain: {{heightRange: [0, 4]}}, NavMesh: {{carvedLayers: [Rock]}}}}}}
+- {{name: Rock, layer: Rock, position: [0, -18, 0], components: {{{}}}}}
 - {{name: Crab, position: [-20, 0, 0], components: {{NavMeshAgent: {{speed: 5, baseOffset: 2, stoppingDistance: 3}}}}}}
 )",
                           obstacle));
@@ -24,7 +27,7 @@ protected:
 
 TEST_F(NavigationTest, SamplingGivesTheGroundBelowOrTheNearestEdge) {
     EXPECT_FALSE(NavMesh::SamplePosition({}, 100));
-    BuildFloor("carve: true");
+    BuildFloor(kCarved);
 
     const Vector3 above(20.3f, 0, -11.7f);
     EXPECT_THAT(NavMesh::SamplePosition(above, 100).value(), IsNear(Vector3(above.x, GroundAt(above), above.z), 1e-3f));
@@ -34,11 +37,17 @@ TEST_F(NavigationTest, SamplingGivesTheGroundBelowOrTheNearestEdge) {
 }
 
 TEST_F(NavigationTest, AnAgentGoesAroundAnObstacleAndStopsShortOfItsGoal) {
-    for (const bool carve : {true, false}) {
+    const std::pair<const char*, bool> rocks[] = {
+        {kCarved, true},
+        {"NavMeshObstacle: {radius: 8, height: 20, carve: false}", false},
+        // Cut out as far as its bounds reach, and so farther.
+        {"SphereCollider: {radius: 8}", true},
+    };
+    for (const auto& [rock, carve] : rocks) {
         Restart();
-        BuildFloor(carve ? "carve: true" : "carve: false");
+        BuildFloor(rock);
         ASSERT_TRUE(agent().SetDestination({20, 0, 0}));
-        EXPECT_EQ(agent().corners().size() > 2, carve);
+        EXPECT_EQ(agent().corners().size() > 2, carve) << rock;
 
         Vector3 position;
         for (int frame = 0; frame < 14 * 60; ++frame) {
@@ -54,7 +63,7 @@ TEST_F(NavigationTest, AnAgentGoesAroundAnObstacleAndStopsShortOfItsGoal) {
 }
 
 TEST_F(NavigationTest, AnAgentCanLeaveTheMovingToItsOwner) {
-    BuildFloor("carve: true");
+    BuildFloor(kCarved);
     agent().updatePosition = false;
     agent().SetDestination({-20, 0, 30});
     RunFor(2);

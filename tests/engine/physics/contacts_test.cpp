@@ -104,6 +104,19 @@ TEST_F(ContactsTest, WhoMeetsATrigger) {
     }
 }
 
+TEST_F(ContactsTest, SolidSceneryThatListensHearsATriggerThatDoesNot) {
+    Build(R"(
+- {name: Wall, position: [0, 0, 3], components: {BoxCollider: , ContactDiary: }}
+- {name: Eel, components: {Rigidbody: {isKinematic: true}, SphereCollider: {isTrigger: true}}}
+)");
+    EXPECT_EQ(HeardInNextStep("Wall"), "");
+    Object("Eel").transform().SetPosition({0, 0, 2.2f});
+    EXPECT_EQ(HeardInNextStep("Wall"), "enter Eel");
+    EXPECT_EQ(HeardInNextStep("Wall"), "stay Eel");
+    Object("Eel").transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(HeardInNextStep("Wall"), "exit Eel");
+}
+
 TEST_F(ContactsTest, AContactEndsOnceWhateverEndsIt) {
     struct Case {
         const char* what;

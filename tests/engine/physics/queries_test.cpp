@@ -56,6 +56,9 @@ TEST_F(QueriesTest, AQuerySeesEveryChangeAtOnce) {
     }
     Object("Ball").transform().SetLocalScale(Vector3(4));
     EXPECT_EQ(Describe(Physics::Raycast({})), "Ball 1.0");
+    Object("Ball").SetLayer(LayerNamed("Rock"));
+    EXPECT_EQ(Describe(Physics::Raycast({}, 99, LayerMask::Of({"Prey"}))), "nothing");
+    EXPECT_EQ(Describe(Physics::Raycast({}, 99, LayerMask::Of({"Rock"}))), "Ball 1.0");
     DestroyNow(Object("Ball"));
     EXPECT_EQ(Describe(Physics::Raycast({})), "Box 13.0");
 }

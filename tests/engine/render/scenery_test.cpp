@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/models/model.h"
 #include "engine/render/passes/draw_list.h"
 #include "engine/render/sea/scatter.h"
@@ -141,6 +143,67 @@ TEST_F(SceneryTest, ABallIsMovedOutOfTheCoreOfAPropOnEverySide) {
         EXPECT_LT(Distance(scatter.WayOut(top + side * 16.5f, 1), side * 0.5f), 0.001f);
         EXPECT_EQ(scatter.WayOut(top + side * 17.5f, 1), Vector3());
     }
+}
+
+TEST_F(SceneryTest, ASolidPropIsAnObjectThatRaysHitAndThatFadesAndHidesAsItsRendererDoes) {
+    Build(R"(
+- {name: Eye, position: [50, 120, 50], rotation: [90, 0, 0], components: {Camera: {}}}
+- name: Floor
+  components:
+    Terrain:
+    Scatter: {solidLayer: Rock, kinds: [{model: {parts: [{scale: 10}]}, count: 1, scale: [2, 2], tilt: 0,
+              solid: [{center: [0, 1, 0], radius: 5, height: 12, direction: X}]}]}
+)");
+    const auto pieces = FindComponents<ScatterPiece>();
+    ASSERT_EQ(pieces.size(), 1u);
+    const Vector3 place = pieces[0]->transform().position();
+    EXPECT_EQ(pieces[0]->gameObject().layer(), LayerNamed("Rock"));
+    const auto hit = Physics::Raycast({place + Vector3(0, 50, 0), -kUp}, 99, LayerMask::Of({"Rock"}));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, place.y + 12, 0.01f) << "its capsule, at twice the size";
+    EXPECT_THAT(On<Scatter>("Floor").WayOut(hit->point, 1), IsNear(kUp, 0.01f));
+
+    const auto drawn = [&] {
+        DrawList list;
+        list.Gather(On<Camera>("Eye"));
+        std::erase_if(list.opaque, [](const MeshDraw& draw) { return draw.surface == Surface::PlainGround; });
+        return fmt::format("{} solid, {} see-through", list.opaque.size(), list.translucent.size());
+    };
+    EXPECT_EQ(drawn(), "1 solid, 0 see-through");
+    const AssetRef<Material> material = pieces[0]->material();
+    material->blend = Blend::Fade;
+    material->color.a = 0.25f;
+    EXPECT_EQ(drawn(), "0 solid, 1 see-through");
+    pieces[0]->SetEnabled(false);
+    EXPECT_EQ(drawn(), "0 solid, 0 see-through");
+}
+
+TEST_F(SceneryTest, TheSolidPartsOfTheShippedRocksHoldAllThatIsDrawnOfThemAboveTheGround) {
+    Instantiate(LoadTemplate("templates/world/seascape"));
+    int solidKinds = 0;
+    for (const ScatterKind& kind : FindComponent<Scatter>()->kinds) {
+        if (kind.solid.empty()) continue;
+        ++solidKinds;
+        for (const Detail detail : {Detail::Full, Detail::Coarse}) {
+            for (const MeshVertex& vertex : kind.model->mesh(detail).vertices) {
+                const Vector3 point = vertex.position;
+                if (point.y < 0) continue;
+                const auto outside = [&](const SolidPart& part) {
+                    const Vector3 axis = part.direction == CapsuleCollider::Axis::X   ? kRight
+                                         : part.direction == CapsuleCollider::Axis::Y ? kUp
+                                                                                      : kForward;
+                    const float half = std::max(part.height / 2 - part.radius, 0.0f);
+                    const Vector3 offset = point - part.center;
+                    const Vector3 nearest = axis * Clamp(Dot(offset, axis), -half, half);
+                    return Distance(offset, nearest) - part.radius;
+                };
+                float least = std::numeric_limits<float>::max();
+                for (const SolidPart& part : kind.solid) least = std::min(least, outside(part));
+                ASSERT_LE(least, 0.01f) << kind.model->name << " at " << testing::PrintToString(point);
+            }
+        }
+    }
+    EXPECT_EQ(solidKinds, 4);
 }
 
 TEST_F(SceneryTest, TheShippedLagoonIsClosedByLandOnEverySide) {

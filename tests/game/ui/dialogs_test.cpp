@@ -1,5 +1,6 @@
 #include "engine/services/localization.h"
 #include "engine/services/preferences.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/text.h"
 #include "game/ui/dialogs/dialog_buttons.h"
@@ -62,6 +63,22 @@ TEST_F(DialogsTest, AFixedNoticeShowsItsTextAtItsSize) {
     const Text& body = *FindComponent<MessageDialog>()->messageBody;
     EXPECT_EQ(body.text, "Low tide\n");
     EXPECT_EQ(body.fontSize, 50);
+}
+
+TEST_F(DialogsTest, EveryDialogSpeaksInTheBodySizeWhateverSizeItsCallerAsks) {
+    Build("- {template: templates/ui/label, name: Plain Label, with: {text: Low tide}}");
+    const float bodySize = On<Text>("Plain Label").fontSize;
+    // The sizes that the notice, the video offer and the quit button ask for.
+    for (const int asked : {42, 56, 64}) {
+        const auto dialog = MessageDialogManager::instance->NewMessageDialog("Attention", "Low tide", Type::Info);
+        dialog->MessageFontSize = asked;
+        Step(2);
+        Text& body = *dialog->messageBody;
+        EXPECT_EQ(body.fontSize, asked);
+        EXPECT_EQ(body.layout().fontSize, bodySize) << asked;
+        dialog->Destroy(0);
+        Step();
+    }
 }
 
 }  // namespace

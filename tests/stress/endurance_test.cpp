@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <random>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -45,17 +47,66 @@ Census TakeCensus(playtest::Runner& runner) {
     return census;
 }
 
-/// The peak of each count in the second half may exceed that in the first by this fraction only.
+template <class Number>
+Number Median(std::vector<Number> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
+/// Whether a count that should level off goes on growing. The first quarter of the samples is left out, as the sea
+/// and the pools still fill there. Over the rest, the trend (the median of the slopes between every two samples,
+/// which a few busy moments do not move) may add no more than the fraction `tolerance` of the count's usual level,
+/// and one. A step that is followed by as many flat samples has levelled off.
+bool KeepsGrowing(const std::vector<long>& series, double tolerance) {
+    const std::vector<long> settled(series.begin() + static_cast<std::ptrdiff_t>(series.size() / 4), series.end());
+    if (settled.size() < 2) return false;
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < settled.size(); ++i) {
+        for (std::size_t j = i + 1; j < settled.size(); ++j) {
+            slopes.push_back(static_cast<double>(settled[j] - settled[i]) / static_cast<double>(j - i));
+        }
+    }
+    const double growth = Median(slopes) * static_cast<double>(settled.size() - 1);
+    return growth > static_cast<double>(Median(settled)) * tolerance + 1;
+}
+
 void ExpectToLevelOff(const std::vector<Census>& history, double tolerance) {
     for (const auto& [what, count] : history.front()) {
-        long peaks[2] = {};
-        for (std::size_t i = 0; i < history.size(); ++i) {
-            long& peak = peaks[2 * i / history.size()];
-            peak = std::max(peak, history[i].at(what));
-        }
+        std::vector<long> series;
+        for (const Census& census : history) series.push_back(census.at(what));
         // The heap also holds pools that grow to the busiest moment yet.
-        EXPECT_LE(peaks[1], peaks[0] * (1 + std::max(tolerance, what == "kilobytes" ? 0.03 : 0))) << what;
+        EXPECT_FALSE(KeepsGrowing(series, std::max(tolerance, what == "kilobytes" ? 0.03 : 0)))
+            << what << " goes on growing: " << fmt::format("{}", fmt::join(series, " "));
     }
+}
+
+/// A series of about `level`, give or take the fraction `noise`, that grows by `leak` at each sample. Now and then
+/// comes a busy moment of six times the level.
+std::vector<long> Series(unsigned seed, double level, double noise, double leak) {
+    std::mt19937 chance(seed);
+    std::vector<long> series;
+    for (int sample = 0; sample < 60; ++sample) {
+        const bool isBusy = chance() % 10 == 0;
+        const double deviation = std::uniform_real_distribution(-noise, noise)(chance) * level;
+        series.push_back(std::lround(level + deviation + (isBusy ? 5 * level : 0) + leak * sample));
+    }
+    return series;
+}
+
+TEST(LevelingOff, TellsALeakFromNoise) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        EXPECT_FALSE(KeepsGrowing(Series(seed, 8, 0.3, 0), 0.25)) << "tweens, seed " << seed;
+        EXPECT_FALSE(KeepsGrowing(Series(seed, 100000, 0.01, 0), 0.03)) << "kilobytes, seed " << seed;
+        // A tween more every four minutes, and 200 kilobytes more every minute.
+        EXPECT_TRUE(KeepsGrowing(Series(seed, 8, 0.3, 0.25), 0.25)) << "tweens, seed " << seed;
+        EXPECT_TRUE(KeepsGrowing(Series(seed, 100000, 0.01, 200), 0.03)) << "kilobytes, seed " << seed;
+    }
+    // Round after round, a count that should come back exactly: one object more in each round is found in four.
+    EXPECT_TRUE(KeepsGrowing({120, 121, 122, 123}, 0));
+    EXPECT_FALSE(KeepsGrowing({120, 121, 120, 121}, 0));
+    // A pool that grows once, to the busiest moment, and stays so.
+    EXPECT_FALSE(KeepsGrowing({100, 100, 100, 100, 100, 140, 140, 140, 140, 140, 140, 140, 140, 140, 140, 140}, 0.03));
 }
 
 class Endurance : public testing::Test {

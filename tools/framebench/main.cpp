@@ -1,10 +1,13 @@
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "engine/base/format.h"
 #include "engine/render/graphics.h"
 #include "engine/services/json.h"
+#include "framebench/long_play.h"
 #include "framebench/measures.h"
 #include "framebench/reference_scene.h"
 #include "framebench/session.h"
@@ -139,13 +142,17 @@ Json Measure(const Lengths& lengths) {
 
 int main(int argc, char** argv) {
     using namespace reef::framebench;
-    const bool isBrief = argc == 2 && std::string_view(argv[1]) == "--brief";
-    if (argc > 1 && !isBrief) {
-        fmt::print(stderr, "Usage: framebench [--brief]\nMeasures the game. See docs/performance.md.\n");
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool isBrief = arguments == std::vector<std::string_view>{"--brief"};
+    const bool isLong = arguments.size() == 2 && arguments[0] == "--minutes";
+    const std::optional<int> minutes = isLong ? reef::ParseInt(arguments[1]) : std::nullopt;
+    if (!arguments.empty() && !isBrief && !(minutes > 0)) {
+        fmt::print(stderr, "Usage: framebench [--brief | --minutes N]\nMeasures the game. See docs/performance.md.\n");
         return EXIT_FAILURE;
     }
     try {
-        fmt::print("{}\n", Measure(isBrief ? kBrief : kFull).Dump());
+        const reef::Json report = minutes ? MeasureLongPlay(*minutes) : Measure(isBrief ? kBrief : kFull);
+        fmt::print("{}\n", report.Dump());
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "framebench: {}\n", failure.what());

@@ -16,8 +16,8 @@
 namespace reef::framebench {
 namespace {
 
-PlaytestOptions OptionsIn(const ScratchFolder& dataFolder) {
-    PlaytestOptions options;
+PlaytestOptions OptionsIn(const ScratchFolder& dataFolder, int framesPerSecond) {
+    PlaytestOptions options{.framesPerSecond = framesPerSecond};
     options.game.world.dataFolder = dataFolder.path();
     return options;
 }
@@ -51,7 +51,7 @@ void KeepSpinning(SlotPlayProcessor& spins) {
 
 }  // namespace
 
-Session::Session() : runner(OptionsIn(dataFolder), std::cerr) { runner.Launch(); }
+Session::Session(int framesPerSecond) : runner(OptionsIn(dataFolder, framesPerSecond), std::cerr) { runner.Launch(); }
 
 void Session::GoThroughMenus() {
     runner.Play(R"(
@@ -60,6 +60,39 @@ void Session::GoThroughMenus() {
         until scene MainMenu
         click "Play Button"
         until clickable "Dive Button")");
+}
+
+void Session::SignInAsPlayer() {
+    runner.Play(R"(
+        until scene SignIn
+        click "Register Button"
+        type "Register Username Input" "grouper"
+        type "Register Password Input" "kelp-forest"
+        type "Register Confirm Input" "kelp-forest"
+        type "Register Email Input" "grouper@reef.example"
+        click "Create Account Button"
+        until clickable "Sign In Button" within 3
+        type "Username Input" "grouper"
+        type "Password Input" "kelp-forest"
+        click "Sign In Button"
+        until scene MainMenu within 10)");
+}
+
+void Session::PlayRound(double seconds, const std::function<void()>& everyFrame) {
+    runner.Play(R"(
+        set PlayerInfo.credits 10000
+        click "Play Button"
+        click "Dive Button"
+        until scene Ocean within 10
+        until GameManager.currentGameState == RUNNING within 10)");
+    runner.RunFor(seconds, [&] {
+        PrepareFrame();
+        everyFrame();
+    });
+    hunter.LetGo();
+    runner.Play(R"(
+        set PlayerManager.actor.character.health 0.01
+        explore clickable "Play Button" within 90)");
 }
 
 void Session::DiveIn(int crowding) {

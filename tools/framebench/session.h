@@ -11,10 +11,15 @@ namespace reef::framebench {
 class Session : public Entity {
 public:
     /// Runs the first frame.
-    Session();
+    explicit Session(int framesPerSecond = 60);
 
     /// As the guest, up to the betting dialog.
     void GoThroughMenus();
+    /// Registers a new player and signs in, up to the main menu.
+    void SignInAsPlayer();
+    /// From the main menu: a round that hunts for that long of the game's time, then lets the shark die, and goes
+    /// through the summary back to the main menu. `everyFrame` runs before each frame of the hunt.
+    void PlayRound(double seconds, const std::function<void()>& everyFrame);
     /// From there to the first frame of the round, with that many times the creatures.
     void DiveIn(int crowding = 1);
     /// Hunts, and keeps the shark alive and the machine spinning. This is no part of the frame.

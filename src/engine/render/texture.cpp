@@ -30,6 +30,7 @@ void Texture::SetPixels(int newWidth, int newHeight, std::span<const std::uint8_
     width = newWidth;
     height = newHeight;
     pixels.assign(rgba.begin(), rgba.end());
+    changes.clear();
     needsStorage = true;
 }
 
@@ -38,18 +39,20 @@ void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::sp
         rgba.size() != ByteCount(regionWidth, regionHeight)) {
         throw std::invalid_argument("the region does not fit the texture");
     }
+    if (!needsStorage) {
+        changes.push_back({x, y, regionWidth, regionHeight, {rgba.begin(), rgba.end()}});
+        return;
+    }
     if (pixels.size() != ByteCount(width, height)) PaintGradients();
     for (int row = 0; row < regionHeight; ++row) {
         std::ranges::copy(rgba.subspan(ByteCount(regionWidth, row), ByteCount(regionWidth, 1)),
                           pixels.data() + ByteCount(width, y + row) + ByteCount(x, 1));
     }
-    firstStaleRow = firstStaleRow < endOfStaleRows ? std::min(firstStaleRow, y) : y;
-    endOfStaleRows = std::max(endOfStaleRows, y + regionHeight);
 }
 
 void Texture::Bind(int unit) {
-    if (pixels.size() != ByteCount(width, height)) PaintGradients();
     if (!texture.exists()) needsStorage = true;
+    if (needsStorage && pixels.size() != ByteCount(width, height)) PaintGradients();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.id());
     Upload();
@@ -68,6 +71,7 @@ void Texture::PaintGradients() {
             }
         }
     }
+    changes.clear();
     needsStorage = true;
 }
 
@@ -80,12 +84,14 @@ void Texture::Upload() {
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
-    } else if (firstStaleRow < endOfStaleRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, width, endOfStaleRows - firstStaleRow, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.data() + ByteCount(width, firstStaleRow));
+        std::vector<std::uint8_t>().swap(pixels);
+        needsStorage = false;
     }
-    needsStorage = false;
-    firstStaleRow = endOfStaleRows = 0;
+    for (const Region& change : changes) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, change.x, change.y, change.width, change.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        change.rgba.data());
+    }
+    changes.clear();
 }
 
 void RenderTexture::BindAsTarget() {

@@ -25,7 +25,8 @@ public:
 
     /// Red, green, blue and alpha, row by row from v = 0. Throws when the count does not fit the size.
     void SetPixels(int width, int height, std::span<const std::uint8_t> rgba);
-    /// Overwrites a part of it. Throws when that does not lie within.
+    /// Overwrites a part of it, which is sent to the driver when the texture is next bound. Throws when that does not
+    /// lie within.
     void SetRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
     /// While drawing: uploads what has changed, and binds it to a texture unit. Unit 0 is left active.
@@ -39,14 +40,20 @@ protected:
     GlObject texture{GlObject::Kind::Texture};
 
 private:
+    struct Region {
+        int x, y, width, height;
+        std::vector<std::uint8_t> rgba;
+    };
+
     void PaintGradients();
     void Upload();
 
+    /// Until the driver has them. It keeps a copy of its own, which without a graphics card is in this memory too;
+    /// so the textures would be there twice. A texture outlives no context, as the world ends with its own.
     std::vector<std::uint8_t> pixels;
+    /// What has changed since.
+    std::vector<Region> changes;
     bool needsStorage = true;
-    /// The rows that have changed since the last upload.
-    int firstStaleRow = 0;
-    int endOfStaleRows = 0;
 };
 
 /// A texture that a camera draws into.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/clock.h"
 #include "engine/scene/service.h"
 #include "engine/text/fonts.h"
 
@@ -14,6 +15,9 @@ constexpr int kFirstSide = 512;
 constexpr int kLargestSide = 2048;
 constexpr int kAtlasChannels = 4;
 constexpr int kGap = 1;  // Keeps filtering from reaching the next glyph.
+// Full again this soon, the atlas is too small for the texts on show. Starting afresh costs a frame some
+// milliseconds, so this is also the shortest time between two such frames.
+constexpr double kSecondsToOutgrow = 60;
 
 // Larger letters are stretched, so that a banner cannot fill the atlas by itself.
 constexpr int kLargestPixelSize = 320;
@@ -105,7 +109,9 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfWithRoom(int width, int height) {
 }
 
 void GlyphAtlas::StartAfresh() {
-    side_ = std::clamp(side_ * 2, kFirstSide, kLargestSide);
+    const double now = Clock::realTime();
+    if (side_ == 0 || now - startedAt < kSecondsToOutgrow) side_ = std::clamp(side_ * 2, kFirstSide, kLargestSide);
+    startedAt = now;
     // Clear texels are white like the letters, so that filtering does not darken their edges.
     pixels_.assign(static_cast<std::size_t>(side_) * side_ * kAtlasChannels, 0xFF);
     for (std::size_t alpha = kAtlasChannels - 1; alpha < pixels_.size(); alpha += kAtlasChannels) pixels_[alpha] = 0;

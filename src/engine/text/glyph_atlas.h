@@ -22,8 +22,10 @@ struct GlyphQuad {
 /// The pictures of the glyphs in use, rasterised at the size at which they are shown and packed into one square
 /// RGBA image (alpha not multiplied in). Reached by `Service<GlyphAtlas>()`.
 ///
-/// When it is full it starts afresh, larger up to a limit, and `generation()` changes: quads made before that are
-/// void. A painter that sees it change in the middle of a frame builds the frame's text once more.
+/// When it is full it starts afresh, and `generation()` changes: quads made before that are void. A painter that sees
+/// it change in the middle of a frame builds the frame's text once more. It starts at the same size, which drops the
+/// glyphs of texts that are gone; only when it is full again soon after, so that the texts on show fill it, does it
+/// grow, up to a limit.
 class GlyphAtlas {
 public:
     /// Whole rows of the image, `first` included and `end` not.
@@ -61,6 +63,8 @@ private:
     int side_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::uint32_t generation_ = 0;
+    /// Of the clock's real time.
+    double startedAt = 0;
     Rows changed;
     std::vector<Shelf> shelves;
     std::unordered_map<std::uint64_t, Entry> entries;

@@ -178,6 +178,12 @@ TEST_F(DrawingTest, ChangedPixelsOfATextureShow) {
     texture->SetRegion(1, 1, 1, 1, red);
     EXPECT_THAT(Draw().At(48, 48), Shows(Color::red));
     EXPECT_THAT(Draw().At(16, 48), Shows(Color::white));
+    // Changes between two frames land in the order they were made.
+    texture->SetRegion(0, 1, 2, 1, std::vector<std::uint8_t>{0, 255, 0, 255, 0, 255, 0, 255});
+    texture->SetRegion(0, 1, 1, 1, red);
+    const Picture picture = Draw();
+    EXPECT_THAT(picture.At(16, 48), Shows(Color::red));
+    EXPECT_THAT(picture.At(48, 48), Shows(Color::green));
     EXPECT_THROW(texture->SetRegion(2, 1, 1, 1, red), std::invalid_argument);
 }
 

@@ -65,6 +65,25 @@ TEST_F(GlyphAtlasTest, AFullAtlasStartsAfreshWithinItsBoundAndTheTextThatFilledI
     EXPECT_EQ(atlas.side(), 2048);
 }
 
+TEST_F(GlyphAtlasTest, AFullAtlasGrowsOnlyWhenItFillsAgainSoon) {
+    // Each size is new to it, so that it fills.
+    float size = 20;
+    const auto fill = [&] {
+        const std::uint32_t start = atlas.generation();
+        for (; atlas.generation() == start && size < 97; ++size) Quads("ABCDEFGHKMNOPQRSUVWXYZabdeghkmnopq", size);
+        ASSERT_GT(atlas.generation(), start) << "It never filled";
+    };
+    Quads("A", 20);
+    fill();
+    EXPECT_EQ(atlas.side(), 1024) << "full at once";
+    RunFor(61);
+    fill();
+    EXPECT_EQ(atlas.side(), 1024) << "full a minute later: the texts that filled it are gone";
+    RunFor(10);
+    fill();
+    EXPECT_EQ(atlas.side(), 2048) << "full again within seconds";
+}
+
 TEST_F(GlyphAtlasTest, AnEmojiBecomesASquarePicture) {
     const GlyphBitmap picture = Service<Fonts>().EmojiBitmap("🔵");
 

@@ -168,12 +168,13 @@ void WidgetPainter::MirrorGlyphAtlas() {
 
     const int side = atlas.side();
     const auto rows = atlas.pixels().subspan(first * side * kBytesPerPixel, (end - first) * side * kBytesPerPixel);
-    changedGlyphRows.assign(rows.begin(), rows.end());
+    // Not kept between changes: at times it is the whole atlas, and the texture holds a copy.
+    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
     for (std::size_t at = 0; at < rows.size(); at += kBytesPerPixel) {
-        for (const int channel : {0, 1, 2}) changedGlyphRows[at + channel] = rows[at + channel] * rows[at + 3] / 255;
+        for (const int channel : {0, 1, 2}) premultiplied[at + channel] = rows[at + channel] * rows[at + 3] / 255;
     }
-    if (glyphs.width == side) return glyphs.SetRegion(0, first, side, end - first, changedGlyphRows);
-    glyphs.SetPixels(side, side, changedGlyphRows);
+    if (glyphs.width == side) return glyphs.SetRegion(0, first, side, end - first, premultiplied);
+    glyphs.SetPixels(side, side, premultiplied);
 }
 
 }  // namespace reef

@@ -44,7 +44,6 @@ private:
     QuadBatch batch;
     Texture plain;
     Texture glyphs;
-    std::vector<std::uint8_t> changedGlyphRows;
     /// Distances from the camera, and indices of items.
     std::vector<std::pair<float, int>> farToNear;
 };

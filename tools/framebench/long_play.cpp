@@ -1,6 +1,7 @@
 #include "framebench/long_play.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include <malloc.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/input/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/clock.h"
 #include "engine/text/glyph_atlas.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr double kRoundSeconds = 100;
 /// As a machine without a graphics card draws them while it does other work, so that the run takes about as long
 /// as the play.
-constexpr int kFramesPerSecond = 30;
+constexpr int kFramesPerSecond = 20;
 
 /// A line of /proc/self/status, such as "VmRSS:", in megabytes.
 double StatusMegabytes(std::string_view key) {
@@ -53,12 +55,21 @@ Json Reading(double minute) {
 
 }  // namespace
 
-Json MeasureLongPlay(int minutes) {
+Json MeasureLongPlay(int minutes, bool inWindow) {
+    // Made first, so that the game draws with its context.
+    std::optional<Window> window;
+    if (inWindow) window.emplace(WindowOptions{.title = "Reefspin"});
     Session session(kFramesPerSecond);
     // Sounds are mixed and let go, as the speakers would.
     Service<AudioSystem>().OpenLoopback();
-    OnPhase(Phase::Drawing, [] {
-        Service<Graphics>().DrawOffscreen();
+    OnPhase(Phase::Drawing, [&window] {
+        if (window) {
+            window->ReadEvents();
+            Service<Graphics>().DrawToWindow();
+            window->Present();
+        } else {
+            Service<Graphics>().DrawOffscreen();
+        }
         Service<AudioSystem>().TakeMixedSamples();
     });
     session.SignInAsPlayer();

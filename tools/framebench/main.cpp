@@ -144,14 +144,16 @@ int main(int argc, char** argv) {
     using namespace reef::framebench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool isBrief = arguments == std::vector<std::string_view>{"--brief"};
-    const bool isLong = arguments.size() == 2 && arguments[0] == "--minutes";
+    const bool inWindow = arguments.size() == 3 && arguments[2] == "--window";
+    const bool isLong = (arguments.size() == 2 || inWindow) && arguments[0] == "--minutes";
     const std::optional<int> minutes = isLong ? reef::ParseInt(arguments[1]) : std::nullopt;
     if (!arguments.empty() && !isBrief && !(minutes > 0)) {
-        fmt::print(stderr, "Usage: framebench [--brief | --minutes N]\nMeasures the game. See docs/performance.md.\n");
+        fmt::print(stderr, "Usage: framebench [--brief | --minutes N [--window]]\n"
+                           "Measures the game. See docs/performance.md.\n");
         return EXIT_FAILURE;
     }
     try {
-        const reef::Json report = minutes ? MeasureLongPlay(*minutes) : Measure(isBrief ? kBrief : kFull);
+        const reef::Json report = minutes ? MeasureLongPlay(*minutes, inWindow) : Measure(isBrief ? kBrief : kFull);
         fmt::print("{}\n", report.Dump());
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -148,8 +148,9 @@ int main(int argc, char** argv) {
     const bool isLong = (arguments.size() == 2 || inWindow) && arguments[0] == "--minutes";
     const std::optional<int> minutes = isLong ? reef::ParseInt(arguments[1]) : std::nullopt;
     if (!arguments.empty() && !isBrief && !(minutes > 0)) {
-        fmt::print(stderr, "Usage: framebench [--brief | --minutes N [--window]]\n"
-                           "Measures the game. See docs/performance.md.\n");
+        fmt::print(stderr,
+                   "Usage: framebench [--brief | --minutes N [--window]]\n"
+                   "Measures the game. See docs/performance.md.\n");
         return EXIT_FAILURE;
     }
     try {

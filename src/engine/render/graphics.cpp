@@ -22,12 +22,23 @@ bool IsSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+constexpr int kMegabyte = 1 << 20;
+
 /// The software renderer allocates and frees several megabytes in every frame. Left to itself, the allocator may
 /// hand them back to the system each time, and faulting them in again costs as much as the drawing.
 void KeepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+}
+
+/// What is kept that way lies scattered through the heap, and would stay for good: over ten megabytes, of which
+/// the next frames need only a part again. So it is handed back now and then, which costs one frame a little.
+void GiveBackFreedMemory(int& framesSince) {
+    constexpr int kFramesBetween = 240;
+    constexpr int kKeptAtTheTop = 4 * kMegabyte;
+    if (++framesSince < kFramesBetween) return;
+    framesSince = 0;
+    malloc_trim(kKeptAtTheTop);
 }
 
 /// From the framebuffer that is bound, to one that then is.
@@ -69,6 +80,7 @@ void Graphics::DrawToWindow() {
     // Smoothing nearly doubles the cost of a frame that the processor draws.
     if (isSoftware_) {
         painter->DrawFrame(0);
+        GiveBackFreedMemory(framesSinceGivingBack);
     } else {
         // Samples can be resolved only into their very own format, which the window's may not be.
         DrawSmoothed();
@@ -79,6 +91,7 @@ void Graphics::DrawToWindow() {
 void Graphics::DrawOffscreen() {
     painter->DrawFrame(PlainBuffer());
     glFinish();
+    if (isSoftware_) GiveBackFreedMemory(framesSinceGivingBack);
 }
 
 void Graphics::DrawBareQuad() {

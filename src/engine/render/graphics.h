@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Framebuffer> plain;
     std::unique_ptr<Framebuffer> multisampled;
     bool isSoftware_ = false;
+    int framesSinceGivingBack = 0;
 };
 
 }  // namespace reef

@@ -2,11 +2,10 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/window.h"
@@ -25,15 +24,22 @@ constexpr double kRoundSeconds = 100;
 /// as the play.
 constexpr int kFramesPerSecond = 20;
 
-/// A line of /proc/self/status, such as "VmRSS:", in megabytes.
-double StatusMegabytes(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        double kilobytes = 0;
-        if (line.starts_with(key) && std::istringstream(line.substr(key.size())) >> kilobytes) return kilobytes / 1024;
-    }
-    throw std::runtime_error(fmt::format("/proc/self/status has no {}", key));
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+/// The system's own peak misses what the allocator has handed back, so the frames look as well.
+class PeakMemory {
+public:
+    void Look() { peak = std::max(peak, ResidentMegabytes()); }
+    double megabytes() const { return std::max(peak, PeakMegabytes()); }
+
+private:
+    double peak = 0;
+};
 
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
@@ -43,12 +49,12 @@ double HeapMegabytes() {
 /// Rounded to a tenth.
 double Tenths(double value) { return std::round(value * 10) / 10; }
 
-Json Reading(double minute) {
+Json Reading(double minute, const PeakMemory& peak) {
     Json reading;
     reading.Set("minute", Tenths(minute));
-    reading.Set("rss_mb", Tenths(StatusMegabytes("VmRSS:")));
+    reading.Set("rss_mb", Tenths(ResidentMegabytes()));
     reading.Set("heap_mb", Tenths(HeapMegabytes()));
-    reading.Set("peak_rss_mb", Tenths(StatusMegabytes("VmHWM:")));
+    reading.Set("peak_rss_mb", Tenths(peak.megabytes()));
     reading.Set("glyph_atlas_side", Service<GlyphAtlas>().side());
     return reading;
 }
@@ -62,7 +68,8 @@ Json MeasureLongPlay(int minutes, bool inWindow) {
     Session session(kFramesPerSecond);
     // Sounds are mixed and let go, as the speakers would.
     Service<AudioSystem>().OpenLoopback();
-    OnPhase(Phase::Drawing, [&window] {
+    PeakMemory peak;
+    OnPhase(Phase::Drawing, [&window, &peak] {
         if (window) {
             window->ReadEvents();
             Service<Graphics>().DrawToWindow();
@@ -71,10 +78,11 @@ Json MeasureLongPlay(int minutes, bool inWindow) {
             Service<Graphics>().DrawOffscreen();
         }
         Service<AudioSystem>().TakeMixedSamples();
+        peak.Look();
     });
     session.SignInAsPlayer();
     const Stopwatch wall;
-    Json::Array readings{Reading(0)};
+    Json::Array readings{Reading(0, peak)};
     fmt::print("{}\n", readings.back().Dump());
     int rounds = 0;
     const double start = Clock::realTime();
@@ -83,7 +91,7 @@ Json MeasureLongPlay(int minutes, bool inWindow) {
         ++rounds;
         session.PlayRound(kRoundSeconds, [&] {
             if (minutesPlayed() < static_cast<double>(readings.size())) return;
-            readings.push_back(Reading(minutesPlayed()));
+            readings.push_back(Reading(minutesPlayed(), peak));
             fmt::print("{}\n", readings.back().Dump());
             std::fflush(stdout);
         });
@@ -93,7 +101,7 @@ Json MeasureLongPlay(int minutes, bool inWindow) {
     report.Set("minutes", Tenths(minutesPlayed()));
     report.Set("rounds", rounds);
     report.Set("wall_minutes", Tenths(wall.seconds() / 60));
-    report.Set("peak_rss_mb", Tenths(StatusMegabytes("VmHWM:")));
+    report.Set("peak_rss_mb", Tenths(peak.megabytes()));
     report.Set("readings", std::move(readings));
     return report;
 }

@@ -7,8 +7,8 @@
 #include "backend/database.h"
 #include "backend/secrets.h"
 #include "backend/sessions.h"
+#include "backend/shown_name.h"
 #include "backend/storage.h"
-#include "engine/base/shown_name.h"
 
 namespace reef::backend {
 namespace {
@@ -17,6 +17,8 @@ constexpr AccountId kNobody = 0;
 constexpr AccountId kGuest = 1;
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kDigestLength = 32;
+// Where the game keeps the name that it shows on the board, in an account's custom data.
+constexpr char kScreenNameKey[] = "screenName";
 
 AccountId NotTheGuest(AccountId account) {
     if (account == kGuest) throw Refusal("The guest account cannot be changed");
@@ -80,9 +82,10 @@ Json Accounts::Update(const Request& request) {
     const AccountId account = Writer(request);
     if (request.Number("Id") != account) throw Refusal("You can only change your own account");
 
+    const std::string customData = request.Object("CustomData");
+    RefuseHiddenScreenName(account, customData);
     database.Run("UPDATE accounts SET name = ?, email = coalesce(nullif(?, ''), email), custom_data = ? WHERE id = ?",
-                 FreeName(request, account), request.Text("Email", kMaxEmailBytes), request.Object("CustomData"),
-                 account);
+                 FreeName(request, account), request.Text("Email", kMaxEmailBytes), customData, account);
     return Success(ToText(OwnRecord(account)));
 }
 
@@ -156,6 +159,19 @@ std::string Accounts::FreeName(const Request& request, AccountId asker) const {
     if (!IsShownName(name)) throw Refusal("A user name cannot be empty, hold a comma, or begin or end with a space");
     if (IsTaken(name, asker)) throw Refusal("That user name is taken");
     return name;
+}
+
+// The board would show the account's own name in place of a screen name that passes for another account's, so a
+// new one of those is refused with the reason. An unchanged one is let through: every save sends it again, and the
+// other account may have been registered after it was chosen.
+void Accounts::RefuseHiddenScreenName(AccountId account, const std::string& customData) const {
+    const Json wanted = Json::parse(customData).value(kScreenNameKey, Json());
+    if (!wanted.is_string() || !IsTaken(wanted.get<std::string>(), account)) return;
+    auto row =
+        database.Query("SELECT CASE WHEN json_valid(custom_data) THEN custom_data ->> ? END FROM accounts WHERE id = ?",
+                       kScreenNameKey, account);
+    if (row.executeStep() && row.getColumn(0).getString() == wanted.get<std::string>()) return;
+    throw Refusal("That screen name is another player's user name");
 }
 
 bool Accounts::HasPassword(AccountId account, const std::string& digest) const {

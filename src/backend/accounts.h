@@ -43,6 +43,7 @@ private:
     /// Whether a name belongs to another account than the given one.
     bool IsTaken(const std::string& name, AccountId asker) const;
     std::string FreeName(const Request& request, AccountId asker) const;
+    void RefuseHiddenScreenName(AccountId account, const std::string& customData) const;
     bool HasPassword(AccountId account, const std::string& digest) const;
     void MarkSeen(AccountId account, const Request& request);
 

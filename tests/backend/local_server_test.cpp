@@ -248,6 +248,21 @@ TEST_F(LocalServerTest, ABoardRanksEachPlayersBestWithinTheInterval) {
     EXPECT_THAT(Board("1"), ElementsAre("1 anna 900", "2 bob 500"));
 }
 
+TEST_F(LocalServerTest, ANewScreenNameThatIsAnotherAccountsNameIsRefusedButAKeptOneStillSaves) {
+    const Session dory = Join("dory");
+    const std::string taken = R"({"screenName":"marlin","Coins":1})";
+    ASSERT_TRUE(Succeeded(Post("users", Update(dory.id, "dory", taken), dory)));
+    Join("marlin");
+
+    // Chosen before marlin joined: every save sends it again, and must not lose the player's data for it.
+    EXPECT_TRUE(Succeeded(Post("users", Update(dory.id, "dory", R"({"screenName":"marlin","Coins":2})"), dory)));
+    EXPECT_TRUE(Succeeded(Post("users", Update(dory.id, "dory", R"({"screenName":"dory"})"), dory)));
+    const Json refused = Post("users", Update(dory.id, "dory", taken), dory);
+    EXPECT_FALSE(Succeeded(refused));
+    EXPECT_EQ(refused["message"].ToText(), "That screen name is another player's user name");
+    EXPECT_EQ(Login("dory")["CustomData"].Dump(), R"({"screenName":"dory"})");
+}
+
 TEST_F(LocalServerTest, PlayTimeEarnsPointsAndMembersAPlaceOnTheRewardsBoard) {
     const Session member = Join("member");
     const Session other = Join("other");

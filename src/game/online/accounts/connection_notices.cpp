@@ -36,8 +36,9 @@ void SaveNotice::OnSaveEnded(bool success, const std::string& error) {
 }
 
 void SaveNotice::Show() {
-    ShowLiterally(message,
-                  isFailing ? Format(Localized("save_failed"), TranslatedReason(reason)) : Localized("save_resumed"));
+    // The term puts the reason first; without one, the sentence stands alone.
+    ShowLiterally(message, isFailing ? std::string(Trim(Format(Localized("save_failed"), TranslatedReason(reason))))
+                                     : Localized("save_resumed"));
 }
 
 Routine SaveNotice::HideLater() {

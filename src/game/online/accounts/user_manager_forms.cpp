@@ -1,5 +1,4 @@
 #include "engine/base/format.h"
-#include "engine/base/shown_name.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/input_field.h"
@@ -8,6 +7,7 @@
 #include "game/core/player_data/player_info.h"
 #include "game/online/accounts/forms/account_buttons.h"
 #include "game/online/accounts/forms/populate_account_info.h"
+#include "game/online/accounts/shown_name.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_manager.h"
@@ -177,6 +177,10 @@ void UserManager::SaveIdentity(const Identity& wanted) {
             ShowNotice("account_success", Format(Localized("account_updated"), user->userName));
         } else {
             adopt(former);
+            // The form shows what the account has kept.
+            Fill(AccountUsername, former.userName);
+            Fill(AccountScreenname, former.screenName);
+            Fill(AccountEmail, former.email);
             ShowNotice("account_error", Localized("account_updateFailed") + TranslatedReason(error));
         }
     };

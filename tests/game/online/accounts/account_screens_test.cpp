@@ -98,6 +98,13 @@ TEST_F(AccountScreensTest, ARefusedUpdateIsUndoneAndAnAcceptedOneOutlastsTheNext
     Settle();
     EXPECT_EQ(Player().lastSaveSuccess, 1);
     EXPECT_EQ(Player().screenName, "marlin");
+    // The board would show "marlin" in place of another account's user name.
+    Enter("Account Username Input", "marlin");
+    Enter("Account Screen Name Input", "coral");
+    Press("Update Account Button");
+    EXPECT_THAT(Dismiss(), HasSubstr("DETAILS: That screen name is another player’s user name"));
+    EXPECT_EQ(TextOf(Object("Account Screen Name Input").GetComponent<InputField>()), "marlin");
+    EXPECT_EQ(Player().screenName, "marlin");
 
     Enter("Account Username Input", "<b>{0}");
     Enter("Account Screen Name Input", "Big Fin");

@@ -58,6 +58,13 @@ TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEveryt
     EXPECT_EQ(Player().credits, credits);
 }
 
+TEST_F(ServerTroubleTest, ASaveThatFailsWithoutAReasonIsToldInTheSentenceAlone) {
+    Join("marlin");
+    Player().saveEnded.Invoke(false, "");
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(Shown("Save Notice Text"), "Your progress is not being saved.");
+}
+
 TEST_F(ServerTroubleTest, DamagedAccountDataIsToldAtTheSignInAndLoggedBesideTheRefusal) {
     Join("marlin");
     SignOut();

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
-// The account server and the game's account forms both apply this rule, so it depends on nothing.
+// The game's account form keeps a copy of this rule (game/online/accounts/shown_name.h), so that it refuses a name
+// before sending it; the server must not depend on the game. A test runs the same names through both.
 
-namespace reef {
+namespace reef::backend {
 
 inline constexpr std::size_t kMaxShownNameBytes = 96;
 
@@ -18,4 +19,4 @@ constexpr bool IsShownName(std::string_view name) {
            name.front() != ' ' && name.back() != ' ';
 }
 
-}  // namespace reef
+}  // namespace reef::backend

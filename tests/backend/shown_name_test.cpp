@@ -1,0 +1,37 @@
+#include "backend/shown_name.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/online/accounts/shown_name.h"
+
+namespace reef {
+namespace {
+
+// The server and the account form each keep the rule; they must answer alike for every name.
+TEST(ShownNameTest, TheServerAndTheAccountFormAgreeOnEveryName) {
+    static_assert(kMaxShownNameBytes == backend::kMaxShownNameBytes);
+    const struct {
+        std::string name;
+        bool isShown;
+    } cases[] = {
+        {"Big Fin", true},
+        {"ñu", true},
+        {std::string(kMaxShownNameBytes, 'a'), true},
+        {std::string(kMaxShownNameBytes + 1, 'a'), false},
+        {"", false},
+        {"Big, Fin", false},
+        {" Big Fin", false},
+        {"Big Fin ", false},
+        {"Big\tFin", false},
+        {std::string("Big\0Fin", 7), false},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(IsShownName(row.name), row.isShown) << row.name;
+        EXPECT_EQ(backend::IsShownName(row.name), row.isShown) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace reef

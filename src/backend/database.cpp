@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "backend/private_file.h"
 #include "backend/storage.h"
@@ -83,6 +84,12 @@ constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 /// Bytes; less than this is too little for the journal and a few pages.
 constexpr std::uintmax_t kLeastRoom = 1 << 20;
 
+/// A disk that the system has made read-only refuses every write, however much room it has.
+bool IsReadOnly(const std::filesystem::path& folder) {
+    struct statvfs disk {};
+    return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+}
+
 bool IsDiskFull(const std::filesystem::path& folder, const std::exception& failure) {
     if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure)) {
         if ((sqlite->getErrorCode() & 0xff) == SQLITE_FULL) return true;
@@ -110,6 +117,12 @@ std::string Explain(const std::filesystem::path& file, const std::exception& fai
             "The game's accounts in {} are damaged. Move the file elsewhere to start again with no "
             "accounts, or put back a copy of it that you kept.",
             file.string());
+    }
+    if (IsReadOnly(file.parent_path())) {
+        return fmt::format(
+            "The disk that holds {} is read-only, so the game's accounts there cannot be changed. Start the "
+            "game again once that disk can be written to, or give the game another folder with --data-dir.",
+            file.parent_path().string());
     }
     if (IsDiskFull(file.parent_path(), failure)) {
         return fmt::format(

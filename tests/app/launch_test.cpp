@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Notice {
     std::string title;
@@ -54,6 +55,9 @@ public:
     }
 
     const fs::path& path() const { return path_; }
+
+    /// Lets nothing on it be changed, as a disk that the system has made read-only.
+    bool MakeReadOnly() const { return mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
 
     /// Leaves it with no room at all.
     void Fill() const {
@@ -128,6 +132,18 @@ TEST(LaunchTest, AFullDiskLeavesTheAccountsAsTheyWere) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text, HasSubstr("is full"));
     EXPECT_EQ(TextOfFile(file), before);
+}
+
+TEST(LaunchTest, AReadOnlyDiskWithLittleRoomIsNotCalledFull) {
+    const SmallDisk disk("256k");
+    if (disk.path().empty()) GTEST_SKIP() << "the system lets this test make no disk of its own";
+    MakeAccounts(disk.path());
+    ASSERT_TRUE(disk.MakeReadOnly());
+
+    std::vector<Notice> shown;
+    EXPECT_EQ(LaunchOn(disk.path(), shown), EXIT_FAILURE);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].text, AllOf(Not(HasSubstr("is full")), HasSubstr("cannot be changed")));
 }
 
 TEST(LaunchTest, ADamagedInstallIsNamedFileByFile) {

@@ -6,12 +6,16 @@
 
 #include "app/playtest/hunter.h"
 #include "app/playtest/runner.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "game/actors/damage/fly_text_reaction.h"
 #include "game/actors/pickups/buff_feeding_frenzy.h"
 #include "game/actors/pickups/buff_spinvincible.h"
 #include "game/player/targeting/target_marker.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
+#include "game/ui/messages/fly_text.h"
 #include "support/screen_audit.h"
 #include "support/world_test.h"
 
@@ -109,6 +113,15 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
 }
 
+/// Those of the damage numbers in flight that can be read, over the area.
+int NumbersOver(const Rect& area) {
+    return static_cast<int>(std::ranges::count_if(FindComponents<FlyText>(), [&](const Ref<FlyText>& number) {
+        const Text& text = *number->textMesh;
+        const std::optional<Rect> seen = SeenArea(text);
+        return text.color.a * text.tint().a > kReadable && seen && Overlap(*seen, area);
+    }));
+}
+
 TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnother) {
     playtest::Runner& game = Launch("Ocean");
     game.Play("until UserManager.startGameTriggered\nset PlayerManager.actor.character.health 0.01");
@@ -116,17 +129,34 @@ TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnothe
     // The display's own notice, and the scene's.
     int youDiedFrames = 0;
     int gameOverFrames = 0;
+    // The last bites of a hunt go on showing their numbers, here in the middle of the view where the notices stand.
+    // The red of hunger lies over the whole screen, and so the numbers are looked for by themselves.
+    const Ref<IFlyText> bitten = FindComponent<IFlyText>();
+    ASSERT_TRUE(bitten);
+    int numbersOverNotices = 0;
     game.RunFor(6, [&] {
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const Transform& view = camera->transform();
+            bitten->transform().SetPosition(view.position() + view.forward() * 6.0f - bitten->offset);
+            bitten->OnAttackReceived({.type = DamageInfo::DamageType::Piercing, .damage = 12});
+        }
         const std::vector<SeenText> texts = ReadableTexts();
         for (const SeenText& text : texts) {
-            youDiedFrames += text.path.ends_with("/Death Notice");
-            gameOverFrames += text.path.find("Death Notice/") != std::string::npos;
+            const bool youDied = text.path.ends_with("/Death Notice");
+            const bool gameOver = text.path.find("Death Notice/") != std::string::npos;
+            // A notice is placed among the others from the frame after the one that brings it.
+            if ((youDied && youDiedFrames > 0) || (gameOver && gameOverFrames > 0)) {
+                numbersOverNotices += NumbersOver(text.area);
+            }
+            youDiedFrames += youDied;
+            gameOverFrames += gameOver;
         }
         Note(overTexts, OverlappingTexts(texts));
     });
     EXPECT_GT(youDiedFrames, 45);
     EXPECT_GT(gameOverFrames, 45);
     EXPECT_THAT(overTexts, testing::IsEmpty());
+    EXPECT_EQ(numbersOverNotices, 0) << "frames with a damage number over a notice";
 }
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {

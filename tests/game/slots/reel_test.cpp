@@ -57,6 +57,20 @@ TEST_F(Reels, AForcedStopIsFoundWhenEveryFrameSkipsCells) {
     }
 }
 
+TEST_F(Reels, AForcedStopFarOutsideTheColumnStopsAsAtItsNearestEnd) {
+    BuildMachine("modes: {defaultMode: {reelStopDistance: 0}}");
+    const auto restingColumn = [&](int rowOffset) {
+        slot->SetManipulation(rowOffset, std::vector(5, 9));
+        slot->Play();
+        FinishRound();
+        return Column();
+    };
+    for (const auto& [far, farthest] : {std::pair(1000, INT_MAX), std::pair(-1000, INT_MIN)}) {
+        const std::vector<int> column = restingColumn(far);
+        EXPECT_EQ(restingColumn(farthest), column) << farthest;
+    }
+}
+
 TEST_F(Reels, AnAbsurdSpeedStillComesToRest) {
     BuildMachine("modes: {defaultMode: {reelMaxSpeed: 1e30}}");
     slot->Play();

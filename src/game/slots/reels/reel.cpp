@@ -1,6 +1,7 @@
 #include "game/slots/reels/reel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/random.h"
 #include "engine/widgets/layout_groups.h"
@@ -136,8 +137,10 @@ int Reel::GetStopDistance() const {
 
 void Reel::StopIfFound() {
     if (!isSearchingForSymbol || !manipulation) return;
-    const int position = slot->config.hiddenTopRows + manipulation->rowOffset - GetStopDistance();
-    const SymbolHolder& holder = *holders[Clamp(position, 0, static_cast<int>(holders.size()) - 1)];
+    // The offset comes from whoever forces the stop, and may be far outside the column.
+    const std::int64_t position =
+        std::int64_t{slot->config.hiddenTopRows} + manipulation->rowOffset - GetStopDistance();
+    const SymbolHolder& holder = *holders[std::clamp<std::int64_t>(position, 0, std::ssize(holders) - 1)];
     const Ref<Symbol> wanted = manipulation->symbol;
     if (wanted ? holder.symbol() != wanted : holder.symbolIndex != manipulation->index) return;
     // The frame may have carried the strip further than this cell.

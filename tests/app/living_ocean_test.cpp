@@ -22,6 +22,7 @@
 #include "game/actors/pickups/buff_spinvincible.h"
 #include "game/actors/schools/open_world_spawner.h"
 #include "game/core/player_data/player_info.h"
+#include "game/player/camera/third_person_rpg_camera.h"
 #include "game/player/shark/player_controller.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
@@ -115,14 +116,35 @@ protected:
     static float RoomAmongRocks(Vector3 point, float reach) {
         float room = reach;
         for (const ScatteredProp& prop : FindComponent<Scatter>()->PropsNear(point, reach)) {
-            const std::string& model = prop.kind->model->name;
-            if (!model.ends_with("Boulder") && !model.ends_with("Spire")) continue;
+            if (!IsRock(prop)) continue;
             const Mesh& mesh = prop.kind->model->mesh(Detail::Full);
             const Vector3 local = Vector3(glm::inverse(prop.localToWorld()) * Vector4(point, 1));
             if (IsInside(mesh, local)) return 0;
             room = std::min(room, DistanceTo(mesh, local) * prop.scale);
         }
         return room;
+    }
+
+    /// Whether a rock that is drawn stands between the two points, as far as points a tenth of a metre apart along
+    /// the line between them can tell.
+    static bool RockBetween(Vector3 from, Vector3 to) {
+        const float length = Distance(from, to);
+        const int steps = static_cast<int>(std::ceil(length / 0.1f));
+        for (const ScatteredProp& prop : FindComponent<Scatter>()->PropsNear(Lerp(from, to, 0.5f), length / 2)) {
+            if (!IsRock(prop)) continue;
+            const Mesh& mesh = prop.kind->model->mesh(Detail::Full);
+            const Matrix4 toLocal = glm::inverse(prop.localToWorld());
+            for (int step = 1; step < steps; ++step) {
+                const Vector3 point = Lerp(from, to, static_cast<float>(step) / steps);
+                if (IsInside(mesh, Vector3(toLocal * Vector4(point, 1)))) return true;
+            }
+        }
+        return false;
+    }
+
+    static bool IsRock(const ScatteredProp& prop) {
+        const std::string& model = prop.kind->model->name;
+        return model.ends_with("Boulder") || model.ends_with("Spire");
     }
 
     /// By the number of times that a ray straight up crosses the surface.
@@ -254,6 +276,7 @@ TEST_P(LivingOceanTest, TheSeaStaysFullAndAllOfItStaysInTheWaterWhereverTheShark
 
 TEST_P(LivingOceanTest, OverALongHuntTheCameraAndTheSharkStayOutOfTheRocks) {
     const Camera& camera = *Camera::Main();
+    const ThirdPersonRPGCamera& orbit = *camera.GetComponent<ThirdPersonRPGCamera>();
     const Transform& body = shark->transform();
     const float nearReach = NearPlaneReach(camera);
     constexpr float kNear = 2;
@@ -280,6 +303,10 @@ TEST_P(LivingOceanTest, OverALongHuntTheCameraAndTheSharkStayOutOfTheRocks) {
                 << "the shark at " << testing::PrintToString(body.position());
             ASSERT_GT(room, nearReach) << "the camera at " << testing::PrintToString(eye) << ", the shark at "
                                        << testing::PrintToString(body.position());
+            // Nor does it look at the shark through one.
+            const Vector3 focus = orbit.focalPoint()->position();
+            ASSERT_FALSE(RockBetween(focus, eye)) << "the camera at " << testing::PrintToString(eye)
+                                                  << ", its focal point at " << testing::PrintToString(focus);
         }
     }
     // Otherwise it proves little.

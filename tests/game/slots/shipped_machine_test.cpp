@@ -240,6 +240,11 @@ TEST_F(ShippedMachineFile, AValueOffTheMachineIsAFaultOfTheFileAndItsLine) {
         {shape, "config: {reel: {reelLength: 0, ", "Reef Machine", "config.reel.reelLength is 0"},
         {"name: Shark", "name: Shark\n      components: {Symbol: {rowSize: 2147483647}}", "Shark",
          "rowSize is 2147483647"},
+        // A charge below nothing would pay the player for each spin, and a pay below nothing would charge them.
+        {"freeSpinMode: {costPerLine: 0", "freeSpinMode: {costPerLine: -5", "Reef Machine",
+         "modes.freeSpinMode.costPerLine is -5"},
+        {"{emoji: 🐳, pays: \"0,0,30,100,400\"", "{emoji: 🐳, pays: \"0,0,30,-100,400\"", "Whale",
+         "pays \"0,0,30,-100,400\""},
     };
     for (const auto& [original, spoiled, object, problem] : cases) {
         const std::size_t at = shipped.find(original);
@@ -254,6 +259,21 @@ TEST_F(ShippedMachineFile, AValueOffTheMachineIsAFaultOfTheFileAndItsLine) {
                         testing::HasSubstr(problem))))
             << spoiled;
     }
+}
+
+TEST_F(ShippedMachineFile, ABetBelowNothingIsAFaultOfTheFileAndItsLine) {
+    const std::string file = "templates/slots/cabinet";
+    std::string text = DataLibrary::Contents(World::Current().options().assetsFolder / (file + ".yaml"));
+    const std::string screen = "  QuenryUI:\n";
+    const std::size_t at = text.find(screen);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + screen.size(), "    betList: [1, -2, 5]\n");
+    const int lineNumber = static_cast<int>(std::count(text.begin(), text.begin() + at + screen.size(), '\n')) + 1;
+    ProvideDataFile(file, text);
+    EXPECT_THAT([&] { LoadTemplate(file); },
+                testing::ThrowsMessage<DataError>(testing::AllOf(
+                    testing::StartsWith(fmt::format("{}.yaml:{}: object \"_videoslots\": ", file, lineNumber)),
+                    testing::HasSubstr("betList.1 is -2"))));
 }
 
 }  // namespace

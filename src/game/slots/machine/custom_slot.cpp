@@ -1,6 +1,7 @@
 #include "game/slots/machine/custom_slot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/data_check.h"
 #include "engine/widgets/layout_groups.h"
@@ -43,6 +44,13 @@ void CustomSlot::CheckData(const DataCheck& check) const {
     check.ExpectBetween(*this, "config.reel.symbolsPerReel", config.reel.symbolsPerReel, config.totalRows(),
                         Shape::kLongestStrip);
     if (lineManager) lineManager->CheckPayLines(config, check);
+    // A spin that cost less than nothing would pay the player for playing.
+    using Kind = SlotModeManager::Kind;
+    for (const auto& [kind, path] : {std::pair(Kind::Default, "modes.defaultMode.costPerLine"),
+                                     std::pair(Kind::FreeSpin, "modes.freeSpinMode.costPerLine"),
+                                     std::pair(Kind::Bonus, "modes.bonusMode.costPerLine")}) {
+        check.ExpectBetween(*this, path, modes[kind].costPerLine, 0, std::numeric_limits<int>::max());
+    }
 }
 
 void CustomSlot::Created() {

@@ -1,6 +1,9 @@
 #include "game/slots/screen/base_slot_game_ui.h"
 
+#include <limits>
+
 #include "engine/base/format.h"
+#include "engine/scene/data_check.h"
 #include "engine/widgets/text.h"
 #include "game/core/objects/optional_parts.h"
 #include "game/slots/lines/hit_info.h"
@@ -11,6 +14,13 @@
 
 namespace reef {
 REGISTER(BaseSlotGameUI)
+
+void BaseSlotGameUI::CheckData(const DataCheck& check) const {
+    for (std::size_t index = 0; index < betList.size(); ++index) {
+        check.ExpectBetween(*this, fmt::format("betList.{}", index), betList[index], 0,
+                            std::numeric_limits<int>::max());
+    }
+}
 
 void BaseSlotGameUI::Created() {
     slot->SetBaseSlotGameUI(this);

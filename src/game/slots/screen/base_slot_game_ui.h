@@ -8,6 +8,7 @@
 namespace reef {
 
 class CustomSlot;
+class DataCheck;
 class Text;
 
 /// The screen of one machine: its figures, and its buttons for the bet and the lines. A screen shows only the
@@ -58,6 +59,9 @@ public:
     virtual bool LowerBet() { return SetBet(betIndex - 1); }
     virtual bool EnableNextLine();
     virtual bool DisableCurrentLine();
+
+    /// Refuses a bet below nothing, whose spins would pay the player for playing.
+    void CheckData(const DataCheck& check) const override;
 
     DESCRIBE(BaseSlotGameUI,
              FIELDS(slot, textMoney, textRoundCost, textRound, textIncome, textBet, textFreeSpin, textBonus, debugText,

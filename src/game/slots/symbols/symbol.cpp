@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/base/format.h"
 #include "engine/scene/data_check.h"
 #include "engine/widgets/sprite.h"
 #include "game/slots/machine/slot_config.h"
@@ -14,6 +15,11 @@ REGISTER(Symbol)
 
 void Symbol::CheckData(const DataCheck& check) const {
     check.ExpectBetween(*this, "rowSize", rowSize, 0, SlotConfig::kMostCells);
+    // A text that is no list of numbers only leaves the symbol without pays; a pay below nothing would charge.
+    const std::vector<int> listed = Util::StringToInts(_pays).value_or(std::vector<int>());
+    if (std::ranges::any_of(listed, [](int pay) { return pay < 0; })) {
+        check.Refuse(*this, "_pays", fmt::format("pays \"{}\" has a pay below 0", _pays));
+    }
 }
 
 void Symbol::Validate() {

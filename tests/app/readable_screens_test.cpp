@@ -113,50 +113,58 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
 }
 
-/// Those of the damage numbers in flight that can be read, over the area.
-int NumbersOver(const Rect& area) {
-    return static_cast<int>(std::ranges::count_if(FindComponents<FlyText>(), [&](const Ref<FlyText>& number) {
-        const Text& text = *number->textMesh;
-        const std::optional<Rect> seen = SeenArea(text);
-        return text.color.a * text.tint().a > kReadable && seen && Overlap(*seen, area);
-    }));
-}
+bool IsADamageNumber(const SeenText& text) { return text.path.find("Damage Number") != std::string::npos; }
 
 TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnother) {
     playtest::Runner& game = Launch("Ocean");
     game.Play("until UserManager.startGameTriggered\nset PlayerManager.actor.character.health 0.01");
+    // The last bites of a hunt go on showing their numbers, here in the view where the notices stand, under the red
+    // of hunger.
+    const Ref<IFlyText> bitten = FindComponent<IFlyText>();
+    ASSERT_TRUE(bitten);
+    const auto bite = [&](float sideways) {
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const Transform& view = camera->transform();
+            const Vector3 ahead = view.position() + view.forward() * 6.0f + view.right() * sideways;
+            bitten->transform().SetPosition(ahead - bitten->offset);
+            bitten->OnAttackReceived({.type = DamageInfo::DamageType::Piercing, .damage = 12});
+        }
+    };
     std::vector<std::string> overTexts;
     // The display's own notice, and the scene's.
     int youDiedFrames = 0;
     int gameOverFrames = 0;
-    // The last bites of a hunt go on showing their numbers, here in the middle of the view where the notices stand.
-    // The red of hunger lies over the whole screen, and so the numbers are looked for by themselves.
-    const Ref<IFlyText> bitten = FindComponent<IFlyText>();
-    ASSERT_TRUE(bitten);
-    int numbersOverNotices = 0;
+    int numberFrames = 0;
     game.RunFor(6, [&] {
-        if (const Ref<Camera> camera = Camera::Main()) {
-            const Transform& view = camera->transform();
-            bitten->transform().SetPosition(view.position() + view.forward() * 6.0f - bitten->offset);
-            bitten->OnAttackReceived({.type = DamageInfo::DamageType::Piercing, .damage = 12});
-        }
+        // The frame just drawn, before the next bite moves the numbers on.
         const std::vector<SeenText> texts = ReadableTexts();
         for (const SeenText& text : texts) {
-            const bool youDied = text.path.ends_with("/Death Notice");
-            const bool gameOver = text.path.find("Death Notice/") != std::string::npos;
-            // A notice is placed among the others from the frame after the one that brings it.
-            if ((youDied && youDiedFrames > 0) || (gameOver && gameOverFrames > 0)) {
-                numbersOverNotices += NumbersOver(text.area);
-            }
-            youDiedFrames += youDied;
-            gameOverFrames += gameOver;
+            youDiedFrames += text.path.ends_with("/Death Notice");
+            gameOverFrames += text.path.find("Death Notice/") != std::string::npos;
         }
+        numberFrames += std::ranges::any_of(texts, IsADamageNumber);
         Note(overTexts, OverlappingTexts(texts));
+        bite(0);
     });
     EXPECT_GT(youDiedFrames, 45);
     EXPECT_GT(gameOverFrames, 45);
+    EXPECT_GT(numberFrames, 60 * 3) << "the numbers were not read under the red of hunger";
     EXPECT_THAT(overTexts, testing::IsEmpty());
-    EXPECT_EQ(numbersOverNotices, 0) << "frames with a damage number over a notice";
+
+    // The summary's dimmer hides those that fly beside its panel.
+    game.Play("until GameManager.currentGameState == GAMEOVER\nwait 2");
+    int numbersShown = 0;
+    int numbersRead = 0;
+    game.RunFor(1, [&] {
+        numbersShown += std::ranges::any_of(FindComponents<FlyText>(), [](const Ref<FlyText>& number) {
+            const Text& text = *number->textMesh;
+            return text.color.a * text.tint().a > kReadable && SeenArea(text);
+        });
+        numbersRead += std::ranges::any_of(ReadableTexts(), IsADamageNumber);
+        bite(5.5f);
+    });
+    EXPECT_GT(numbersShown, 30);
+    EXPECT_EQ(numbersRead, 0) << "frames with a number read through the summary's dimmer";
 }
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {

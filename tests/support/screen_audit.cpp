@@ -51,15 +51,26 @@ float AlphaOf(const Drawn& drawn) {
 
 bool IsBelow(const Graphic& graphic, const Transform& object) { return graphic.transform().IsChildOf(object); }
 
+/// Whether a picture can hide what lies under it. A filled one hides as far as it is opaque: a dialog's dimmer the
+/// screen below it, a label's backing what passes behind the label, while a fade that has only begun leaves what lies
+/// below readable. One drawn without its middle, such as the red rim of hunger over the whole screen, is a glow at the
+/// edges and hides nothing.
+bool Hides(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image) return false;
+    const Sprite* sprite = image->sprite.Get();
+    return !sprite || !sprite->isSliced() || sprite->fillCenter;
+}
+
 /// How much of what `lower` draws in the area shows through the pictures that are drawn after it and before
-/// `upper`, cover all of the area and belong to neither: 1 through none, 0 through an opaque one.
+/// `upper`, cover all of the area, can hide it and belong to neither: 1 through none, 0 through an opaque one.
 float ShowingThrough(const std::vector<Drawn>& drawn, std::size_t lower, std::size_t upper, const Rect& area,
                      const Transform* upperOwner = nullptr) {
     const Transform& lowerObject = drawn[lower].item->graphic->transform();
     float through = 1;
     for (std::size_t index = lower + 1; index < upper; ++index) {
         const Graphic& graphic = *drawn[index].item->graphic;
-        if (!dynamic_cast<const Image*>(&graphic)) continue;
+        if (!Hides(graphic)) continue;
         if (IsBelow(graphic, lowerObject) || (upperOwner && IsBelow(graphic, *upperOwner))) continue;
         const std::optional<Rect> cover = AreaOf(drawn[index], DrawnRect(*drawn[index].item));
         if (cover && Intersection(*cover, area) == area) through *= 1 - Clamp01(AlphaOf(drawn[index]));

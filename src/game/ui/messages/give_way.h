@@ -40,7 +40,7 @@ private:
     void Enabled() override;
     void Disabled() override;
 
-    /// With a margin for the frame that has passed since the layout that it comes from.
+    /// As this frame's layout shows it, with the room kept round it.
     std::optional<Rect> AreaIn(const Seen& seen) const;
     bool IsFaint(const Seen& seen) const;
     void Show(bool shown);

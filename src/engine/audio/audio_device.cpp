@@ -323,8 +323,10 @@ private:
 
 std::unique_ptr<OpenAlDevice> Connect(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
-    // The limiter keeps a pile of loud sounds from clipping.
-    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    // The limiter keeps a pile of loud sounds from clipping. No sound goes through an effect, and each of the
+    // library's hundreds of voices would keep room for a send to one.
+    attributes.insert(attributes.end(),
+                      {ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context) return std::make_unique<OpenAlDevice>(device, context);
     alcCloseDevice(device);

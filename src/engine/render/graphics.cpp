@@ -10,6 +10,7 @@
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/passes/scene_painter.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/service.h"
 
 namespace reef {
@@ -32,12 +33,15 @@ void KeepFreedMemory() {
 }
 
 /// What is kept that way lies scattered through the heap, and would stay for good: over ten megabytes, of which
-/// the next frames need only a part again. So it is handed back now and then, which costs one frame a little.
-void GiveBackFreedMemory(int& framesSince) {
-    constexpr int kFramesBetween = 240;
-    constexpr int kKeptAtTheTop = 4 * kMegabyte;
-    if (++framesSince < kFramesBetween) return;
+/// the next frames need only a part again. So it is handed back now and then, which costs one frame a little; and
+/// at the first frame of a new scene, when all that the last one held has just been let go.
+void GiveBackFreedMemory(int& framesSince, int& sceneDrawn) {
+    constexpr int kFramesBetween = 60;
+    constexpr int kKeptAtTheTop = 1 * kMegabyte;
+    const int scene = Service<Scenes>().activeScene().buildIndex;
+    if (++framesSince < kFramesBetween && scene == sceneDrawn) return;
     framesSince = 0;
+    sceneDrawn = scene;
     malloc_trim(kKeptAtTheTop);
 }
 
@@ -80,7 +84,7 @@ void Graphics::DrawToWindow() {
     // Smoothing nearly doubles the cost of a frame that the processor draws.
     if (isSoftware_) {
         painter->DrawFrame(0);
-        GiveBackFreedMemory(framesSinceGivingBack);
+        GiveBackFreedMemory(framesSinceGivingBack, sceneDrawn);
     } else {
         // Samples can be resolved only into their very own format, which the window's may not be.
         DrawSmoothed();
@@ -91,7 +95,7 @@ void Graphics::DrawToWindow() {
 void Graphics::DrawOffscreen() {
     painter->DrawFrame(PlainBuffer());
     glFinish();
-    if (isSoftware_) GiveBackFreedMemory(framesSinceGivingBack);
+    if (isSoftware_) GiveBackFreedMemory(framesSinceGivingBack, sceneDrawn);
 }
 
 void Graphics::DrawBareQuad() {

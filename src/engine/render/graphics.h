@@ -50,6 +50,7 @@ private:
     std::unique_ptr<Framebuffer> multisampled;
     bool isSoftware_ = false;
     int framesSinceGivingBack = 0;
+    int sceneDrawn = -1;
 };
 
 }  // namespace reef

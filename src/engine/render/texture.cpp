@@ -24,21 +24,29 @@ void Texture::Loaded() {
 }
 
 void Texture::SetPixels(int newWidth, int newHeight, std::span<const std::uint8_t> rgba) {
+    SetPixels(newWidth, newHeight, std::vector<std::uint8_t>(rgba.begin(), rgba.end()));
+}
+
+void Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t>&& rgba) {
     if (newWidth < 1 || newHeight < 1 || rgba.size() != ByteCount(newWidth, newHeight)) {
         throw std::invalid_argument("the pixels do not fit the size of the texture");
     }
     width = newWidth;
     height = newHeight;
-    pixels.assign(rgba.begin(), rgba.end());
+    pixels = std::move(rgba);
     changes.clear();
     needsStorage = true;
 }
 
-void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> rgba) {
+void Texture::CheckRegion(int x, int y, int regionWidth, int regionHeight, std::size_t byteCount) const {
     if (std::min({x, y, regionWidth, regionHeight}) < 0 || x + regionWidth > width || y + regionHeight > height ||
-        rgba.size() != ByteCount(regionWidth, regionHeight)) {
+        byteCount != ByteCount(regionWidth, regionHeight)) {
         throw std::invalid_argument("the region does not fit the texture");
     }
+}
+
+void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> rgba) {
+    CheckRegion(x, y, regionWidth, regionHeight, rgba.size());
     if (!needsStorage) {
         changes.push_back({x, y, regionWidth, regionHeight, {rgba.begin(), rgba.end()}});
         return;
@@ -48,6 +56,12 @@ void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::sp
         std::ranges::copy(rgba.subspan(ByteCount(regionWidth, row), ByteCount(regionWidth, 1)),
                           pixels.data() + ByteCount(width, y + row) + ByteCount(x, 1));
     }
+}
+
+void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight, std::vector<std::uint8_t>&& rgba) {
+    if (needsStorage) return SetRegion(x, y, regionWidth, regionHeight, std::span<const std::uint8_t>(rgba));
+    CheckRegion(x, y, regionWidth, regionHeight, rgba.size());
+    changes.push_back({x, y, regionWidth, regionHeight, std::move(rgba)});
 }
 
 void Texture::Bind(int unit) {

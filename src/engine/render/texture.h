@@ -25,9 +25,13 @@ public:
 
     /// Red, green, blue and alpha, row by row from v = 0. Throws when the count does not fit the size.
     void SetPixels(int width, int height, std::span<const std::uint8_t> rgba);
+    /// The same, without a copy.
+    void SetPixels(int width, int height, std::vector<std::uint8_t>&& rgba);
     /// Overwrites a part of it, which is sent to the driver when the texture is next bound. Throws when that does not
     /// lie within.
     void SetRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    /// The same, without a copy when it is sent as a part.
+    void SetRegion(int x, int y, int width, int height, std::vector<std::uint8_t>&& rgba);
 
     /// While drawing: uploads what has changed, and binds it to a texture unit. Unit 0 is left active.
     void Bind(int unit = 0);
@@ -45,6 +49,7 @@ private:
         std::vector<std::uint8_t> rgba;
     };
 
+    void CheckRegion(int x, int y, int width, int height, std::size_t byteCount) const;
     void PaintGradients();
     void Upload();
 

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/component.h"
 #include "engine/scene/data_library.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tree_builder.h"
 
@@ -117,6 +118,9 @@ void Scenes::Activate(SceneLoad& load) {
     const std::vector<Ref<GameObject>> roots = std::exchange(load.roots, {});
     if (load.mode == LoadMode::Single) {
         DestroyAllButTheKept();
+        // Freed before the next scene wakes, so that the two are never held at once: each has a whole sea.
+        Service<Scheduler>().Sweep();
+        stage.Bury();
         loaded.clear();
         active = load.scene;
         stage.activeHome = active.buildIndex;

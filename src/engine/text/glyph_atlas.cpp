@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFirstSide = 512;
 constexpr int kLargestSide = 2048;
-constexpr int kAtlasChannels = 4;
 constexpr int kGap = 1;  // Keeps filtering from reaching the next glyph.
 // Full again this soon, the atlas is too small for the texts on show. Starting afresh costs a frame some
 // milliseconds, so this is also the shortest time between two such frames.
@@ -49,8 +48,6 @@ void GlyphAtlas::AppendQuads(const TextLayout& layout, float pixelsPerUnit, std:
     }
 }
 
-GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() { return std::exchange(changed, {}); }
-
 void GlyphAtlas::AppendQuad(const PlacedGlyph& glyph, float fontSize, float pixelsPerUnit,
                             std::vector<GlyphQuad>& quads) {
     const bool isEmoji = glyph.id.face == Face::Emoji;
@@ -81,20 +78,14 @@ GlyphAtlas::Entry GlyphAtlas::Find(GlyphId glyph, int pixelSize, int phase) {
     return entry;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
+GlyphAtlas::Entry GlyphAtlas::Store(GlyphBitmap bitmap) {
     if (bitmap.pixels.empty() || std::max(bitmap.width, bitmap.height) + 2 * kGap > kLargestSide) return {};
     Shelf* shelf = nullptr;
     while (!(shelf = ShelfWithRoom(bitmap.width + kGap, bitmap.height + kGap))) StartAfresh();
 
     const Entry entry{shelf->used, shelf->y, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
     shelf->used += bitmap.width + kGap;
-    const int rowBytes = bitmap.width * kAtlasChannels;
-    for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(&bitmap.pixels[row * rowBytes], rowBytes,
-                    &pixels_[((entry.y + row) * side_ + entry.x) * kAtlasChannels]);
-    }
-    changed.first = changed.end == 0 ? entry.y : std::min(changed.first, entry.y);
-    changed.end = std::max(changed.end, entry.y + entry.height);
+    newGlyphs.push_back({entry.x, entry.y, entry.width, entry.height, std::move(bitmap.pixels)});
     return entry;
 }
 
@@ -112,12 +103,9 @@ void GlyphAtlas::StartAfresh() {
     const double now = Clock::realTime();
     if (side_ == 0 || now - startedAt < kSecondsToOutgrow) side_ = std::clamp(side_ * 2, kFirstSide, kLargestSide);
     startedAt = now;
-    // Clear texels are white like the letters, so that filtering does not darken their edges.
-    pixels_.assign(static_cast<std::size_t>(side_) * side_ * kAtlasChannels, 0xFF);
-    for (std::size_t alpha = kAtlasChannels - 1; alpha < pixels_.size(); alpha += kAtlasChannels) pixels_[alpha] = 0;
     shelves.clear();
     entries.clear();
-    changed = {0, side_};
+    newGlyphs.clear();
     ++generation_;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/text/text_layout.h"
@@ -20,7 +21,8 @@ struct GlyphQuad {
 };
 
 /// The pictures of the glyphs in use, rasterised at the size at which they are shown and packed into one square
-/// RGBA image (alpha not multiplied in). Reached by `Service<GlyphAtlas>()`.
+/// RGBA image (alpha not multiplied in). Reached by `Service<GlyphAtlas>()`. Only the texture that mirrors it keeps
+/// the image: the atlas hands on each glyph as it is stored, and otherwise keeps only where each one lies.
 ///
 /// When it is full it starts afresh, and `generation()` changes: quads made before that are void. A painter that sees
 /// it change in the middle of a frame builds the frame's text once more. It starts at the same size, which drops the
@@ -28,10 +30,10 @@ struct GlyphQuad {
 /// grow, up to a limit.
 class GlyphAtlas {
 public:
-    /// Whole rows of the image, `first` included and `end` not.
-    struct Rows {
-        int first = 0;
-        int end = 0;
+    /// A glyph's picture, to go into the image at (x, y) from its first row.
+    struct Placed {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
     };
 
     /// Adds the quads of a text that is shown at `pixelsPerUnit`. They fall on whole pixels, and so are sharpest,
@@ -39,11 +41,11 @@ public:
     void AppendQuads(const TextLayout& layout, float pixelsPerUnit, std::vector<GlyphQuad>& quads);
 
     int side() const { return side_; }  ///< 0 until the first glyph.
-    std::span<const std::uint8_t> pixels() const { return pixels_; }
     std::uint32_t generation() const { return generation_; }
 
-    /// The rows changed since the last call, for the one texture that mirrors the atlas.
-    Rows TakeChangedRows();
+    /// The glyphs stored since the last call or since it started afresh, whichever was later, for the one texture
+    /// that mirrors the atlas. The rest of the image is clear: white, with an alpha of 0.
+    std::vector<Placed> TakeNewGlyphs() { return std::exchange(newGlyphs, {}); }
 
 private:
     struct Entry {
@@ -56,16 +58,15 @@ private:
 
     void AppendQuad(const PlacedGlyph& glyph, float fontSize, float pixelsPerUnit, std::vector<GlyphQuad>& quads);
     Entry Find(GlyphId glyph, int pixelSize, int phase);
-    Entry Store(const GlyphBitmap& bitmap);
+    Entry Store(GlyphBitmap bitmap);
     Shelf* ShelfWithRoom(int width, int height);
     void StartAfresh();
 
     int side_ = 0;
-    std::vector<std::uint8_t> pixels_;
     std::uint32_t generation_ = 0;
     /// Of the clock's real time.
     double startedAt = 0;
-    Rows changed;
+    std::vector<Placed> newGlyphs;
     std::vector<Shelf> shelves;
     std::unordered_map<std::uint64_t, Entry> entries;
 };

@@ -294,6 +294,22 @@ TEST_F(SceneLoadTest, AHeldSceneWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_THAT(Journal::Take(), Not(HasSubstr("pending")));
 }
 
+TEST_F(SceneLoadTest, WhatTheSceneThatGoesHeldIsFreedBeforeTheNextOneWakes) {
+    GameObject& kept = Object("Kept");
+    kept.KeepAcrossScenes();
+    auto token = std::make_shared<int>();
+    const std::weak_ptr<int> held = token;
+    On<Probe>("A").inHook["Never"] = [token = std::move(token)] {};
+    std::optional<bool> wasFreed;
+    scenes.sceneLoaded.AddListener(&kept, [&] { wasFreed = held.expired(); });
+
+    scenes.LoadAsync("SecondOne");
+    Step(2);
+    // Each may hold a whole sea: the two are never in memory at once.
+    EXPECT_EQ(wasFreed, true);
+    EXPECT_TRUE(FindObjectNamed("B"));
+}
+
 TEST_F(SceneLoadTest, WhatAnUnloadedSceneLeftPendingNeverCallsBackButItsRequestsRunOn) {
     HttpPeer peer;
     peer.Answer({.held = true});

@@ -16,13 +16,24 @@ protected:
 
     Vector2 TexelsOf(const GlyphQuad& quad) const { return glm::abs(quad.uvMax - quad.uvMin) * float(atlas.side()); }
 
-    Color CenterOf(const GlyphQuad& quad) const {
+    /// As the texture that mirrors the atlas has it, alpha not multiplied in.
+    Color CenterOf(const GlyphQuad& quad) {
+        if (atlas.generation() != generation) stored.clear();
+        generation = atlas.generation();
+        for (GlyphAtlas::Placed& glyph : atlas.TakeNewGlyphs()) stored.push_back(std::move(glyph));
         const glm::ivec2 texel = (quad.uvMin + quad.uvMax) / 2.0f * float(atlas.side());
-        const auto rgba = atlas.pixels().subspan((texel.y * atlas.side() + texel.x) * 4);
-        return Color{float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])} * (1 / 255.0f);
+        for (const GlyphAtlas::Placed& glyph : stored) {
+            const glm::ivec2 within = texel - glm::ivec2(glyph.x, glyph.y);
+            if (within.x < 0 || within.y < 0 || within.x >= glyph.width || within.y >= glyph.height) continue;
+            const std::uint8_t* rgba = &glyph.rgba[(within.y * glyph.width + within.x) * 4];
+            return Color{float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])} * (1 / 255.0f);
+        }
+        return Color{1, 1, 1, 0};
     }
 
     GlyphAtlas atlas;
+    std::vector<GlyphAtlas::Placed> stored;
+    std::uint32_t generation = 0;
 };
 
 TEST_F(GlyphAtlasTest, GlyphsHaveOneTexelForEachPixelAtAnyScale) {
@@ -44,16 +55,23 @@ TEST_F(GlyphAtlasTest, LettersAreWhiteToBeTintedAndEmojiKeepTheirColours) {
     EXPECT_GT(CenterOf(quads.at(2)).r, 2 * CenterOf(quads.at(2)).b);
 }
 
-TEST_F(GlyphAtlasTest, OnlyNewGlyphsChangeIt) {
-    Quads("Spin", 40);
-    atlas.TakeChangedRows();
+TEST_F(GlyphAtlasTest, OnlyNewGlyphsChangeItAndEachGoesWhereItsQuadLooks) {
+    EXPECT_EQ(atlas.TakeNewGlyphs().size(), 0u);
+    EXPECT_EQ(Quads("Spin", 40).size(), 4u);
+    EXPECT_EQ(atlas.TakeNewGlyphs().size(), 4u);
     Quads("nipS", 40);
-    EXPECT_EQ(atlas.TakeChangedRows().end, 0);
+    EXPECT_EQ(atlas.TakeNewGlyphs().size(), 0u);
 
     const GlyphQuad quad = Quads("W", 90).at(0);
-    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
-    EXPECT_EQ(rows.first, quad.uvMax.y * atlas.side());
-    EXPECT_EQ(rows.end, quad.uvMin.y * atlas.side());
+    const std::vector<GlyphAtlas::Placed> glyphs = atlas.TakeNewGlyphs();
+    ASSERT_EQ(glyphs.size(), 1u);
+    const GlyphAtlas::Placed& glyph = glyphs[0];
+    const float side = float(atlas.side());
+    EXPECT_EQ(glyph.x, quad.uvMin.x * side);
+    EXPECT_EQ(glyph.x + glyph.width, quad.uvMax.x * side);
+    EXPECT_EQ(glyph.y, quad.uvMax.y * side);
+    EXPECT_EQ(glyph.y + glyph.height, quad.uvMin.y * side);
+    EXPECT_EQ(glyph.rgba.size(), std::size_t(glyph.width * glyph.height * 4));
 }
 
 TEST_F(GlyphAtlasTest, AFullAtlasStartsAfreshWithinItsBoundAndTheTextThatFilledItIsWhole) {

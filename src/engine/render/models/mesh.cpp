@@ -61,6 +61,10 @@ void Mesh::Bind() {
     DeclareAttributes(Per::Vertex, 0, {3, 3, 4, 4, 2});
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    drawnIndices = indices.size();
+    if (!isOnlyDrawn) return;
+    std::vector<MeshVertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
 }
 
 Vector3 Mesh::FaceNormal(std::size_t firstIndex) const {

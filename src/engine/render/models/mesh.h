@@ -28,7 +28,12 @@ public:
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// For a mesh that is only ever drawn: once it is uploaded, the driver alone keeps its vertices and indices.
+    bool isOnlyDrawn = false;
+
+    /// Those uploaded, once it is.
+    std::size_t indexCount() const { return drawnIndices > 0 ? drawnIndices : indices.size(); }
+    int triangleCount() const { return static_cast<int>(indexCount() / 3); }
     /// Around the vertices at rest.
     Bounds MeasureBounds() const;
 
@@ -50,6 +55,7 @@ private:
     GlObject vertexArray{GlObject::Kind::VertexArray};
     GlObject vertexBuffer{GlObject::Kind::Buffer};
     GlObject indexBuffer{GlObject::Kind::Buffer};
+    std::size_t drawnIndices = 0;
 };
 
 }  // namespace reef

@@ -111,7 +111,7 @@ int MeshPass::Draw(std::size_t first, std::size_t count) {
     mesh.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
     DeclareAttributes(Per::Instance, Mesh::kFirstFreeLocation, {4, 4, 4, 4, 4, 4}, first * sizeof(Instance));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indices.size(), GL_UNSIGNED_INT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr, count);
     return mesh.triangleCount() * static_cast<int>(count);
 }
 

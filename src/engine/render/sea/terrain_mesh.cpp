@@ -60,6 +60,8 @@ Mesh BuildChunk(const Terrain& terrain, int firstColumn, int firstRow, int step)
         AddSkirt(mesh, across * cells, -across, cells);
     }
     mesh.vertices.shrink_to_fit();
+    // Of a whole sea, and no one looks at it again but the driver.
+    mesh.isOnlyDrawn = true;
     return mesh;
 }
 

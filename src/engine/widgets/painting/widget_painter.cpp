@@ -163,18 +163,21 @@ Texture& WidgetPainter::MeshTexture() {
 
 void WidgetPainter::MirrorGlyphAtlas() {
     GlyphAtlas& atlas = Service<GlyphAtlas>();
-    const auto [first, end] = atlas.TakeChangedRows();
-    if (first == end) return;
-
+    std::vector<GlyphAtlas::Placed> fresh = atlas.TakeNewGlyphs();
     const int side = atlas.side();
-    const auto rows = atlas.pixels().subspan(first * side * kBytesPerPixel, (end - first) * side * kBytesPerPixel);
-    // Not kept between changes: at times it is the whole atlas, and the texture holds a copy.
-    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
-    for (std::size_t at = 0; at < rows.size(); at += kBytesPerPixel) {
-        for (const int channel : {0, 1, 2}) premultiplied[at + channel] = rows[at + channel] * rows[at + 3] / 255;
+    if (side == 0) return;
+    if (glyphs.width != side || mirroredGeneration != atlas.generation()) {
+        // Clear, as the atlas is when it starts afresh: white with no alpha is nothing once the alpha is multiplied in.
+        glyphs.SetPixels(side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * kBytesPerPixel));
+        mirroredGeneration = atlas.generation();
     }
-    if (glyphs.width == side) return glyphs.SetRegion(0, first, side, end - first, premultiplied);
-    glyphs.SetPixels(side, side, premultiplied);
+    for (GlyphAtlas::Placed& glyph : fresh) {
+        std::vector<std::uint8_t>& rgba = glyph.rgba;
+        for (std::size_t at = 0; at < rgba.size(); at += kBytesPerPixel) {
+            for (const int channel : {0, 1, 2}) rgba[at + channel] = rgba[at + channel] * rgba[at + 3] / 255;
+        }
+        glyphs.SetRegion(glyph.x, glyph.y, glyph.width, glyph.height, std::move(rgba));
+    }
 }
 
 }  // namespace reef

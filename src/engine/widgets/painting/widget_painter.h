@@ -44,6 +44,7 @@ private:
     QuadBatch batch;
     Texture plain;
     Texture glyphs;
+    std::uint32_t mirroredGeneration = 0;
     /// Distances from the camera, and indices of items.
     std::vector<std::pair<float, int>> farToNear;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/render/camera.h"
@@ -98,6 +100,24 @@ TEST_F(DrawingTest, LeavesOutWhatIsHiddenMaskedOrOutOfView) {
     EXPECT_THAT(Middle(), Shows(Color::blue));
     camera().SetEnabled(false);
     EXPECT_THAT(Middle(), Shows(Color::black));
+}
+
+// What is drawn is sent to the driver afresh each frame, into room that is kept: more than before, and then fewer.
+TEST_F(DrawingTest, EachFrameShowsWhatIsThereThenAsThingsComeAndGo) {
+    std::vector<MeshRenderer*> panels;
+    for (int i = 0; i < 16; ++i) {
+        panels.push_back(&ShowFlat({-3.75f + 2.5f * (i % 4), -3.75f + 2.5f * (i / 4), 5}, 1, "red"));
+    }
+    for (const std::set<int>& shown : {std::set{15}, std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                       std::set{0, 5}, std::set<int>{}}) {
+        for (int i = 0; i < 16; ++i) panels[i]->SetEnabled(shown.contains(i));
+        const Picture picture = Draw();
+        for (int i = 0; i < 16; ++i) {
+            const Vector3 pixel = camera().WorldToScreenPoint(panels[i]->transform().position());
+            EXPECT_THAT(picture.At(ToInt(pixel.x), ToInt(pixel.y)), Shows(shown.contains(i) ? Color::red : Color::blue))
+                << "panel " << i << " of " << shown.size();
+        }
+    }
 }
 
 TEST_F(DrawingTest, MaterialsColourLightAndBlend) {

@@ -87,8 +87,8 @@ void MeshPass::TakeInOrder(const std::vector<MeshDraw>& draws, bool (*precedes)(
         }
         instances.push_back(instance);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
+    instanceBuffer.Send(GL_ARRAY_BUFFER, instances.data(), instances.size() * sizeof(Instance),
+                        instances.capacity() * sizeof(Instance));
 }
 
 void MeshPass::Prepare(const MeshDraw& draw, const Ambience& ambience) {
@@ -109,7 +109,7 @@ void MeshPass::Prepare(const MeshDraw& draw, const Ambience& ambience) {
 int MeshPass::Draw(std::size_t first, std::size_t count) {
     Mesh& mesh = *order[first]->mesh;
     mesh.Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id());
+    instanceBuffer.Bind(GL_ARRAY_BUFFER);
     DeclareAttributes(Per::Instance, Mesh::kFirstFreeLocation, {4, 4, 4, 4, 4, 4}, first * sizeof(Instance));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr, count);
     return mesh.triangleCount() * static_cast<int>(count);

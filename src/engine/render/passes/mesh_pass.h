@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/shader.h"
+#include "engine/render/gl/stream_buffer.h"
 #include "engine/render/passes/draw_list.h"
 
 namespace reef {
@@ -38,7 +39,7 @@ private:
     Shader* inUse = nullptr;
     std::vector<const MeshDraw*> order;
     std::vector<Instance> instances;
-    GlObject instanceBuffer{GlObject::Kind::Buffer};
+    StreamBuffer instanceBuffer;
 };
 
 }  // namespace reef

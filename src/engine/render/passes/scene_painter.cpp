@@ -132,8 +132,7 @@ void ScenePainter::DrawEffects(std::span<const EffectVertex> vertices) {
     effectShader.Use();
     effectShader.Set("viewProjection", list.view().viewProjection);
     glBindVertexArray(effectArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    effectBuffer.Send(GL_ARRAY_BUFFER, vertices.data(), vertices.size_bytes(), vertices.size_bytes());
     DeclareAttributes(Per::Vertex, 0, {3, 4, 3});
     glDrawArrays(GL_TRIANGLES, 0, vertices.size());
     triangles += static_cast<int>(vertices.size() / 3);

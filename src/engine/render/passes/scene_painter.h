@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/stream_buffer.h"
 #include "engine/render/passes/horizon_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/ripples.h"
@@ -34,7 +35,7 @@ private:
     Shader effectShader;
     Shader bareShader;
     GlObject effectArray{GlObject::Kind::VertexArray};
-    GlObject effectBuffer{GlObject::Kind::Buffer};
+    StreamBuffer effectBuffer;
 
     std::vector<Ref<Camera>> cameras;
     DrawList list;

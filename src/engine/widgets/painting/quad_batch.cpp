@@ -70,8 +70,8 @@ void QuadBatch::Draw(const Matrix4& toClipSpace) {
 
 void QuadBatch::Upload() {
     glBindVertexArray(vertexArray.id());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    vertexBuffer.Send(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(Vertex),
+                      vertices.capacity() * sizeof(Vertex));
     DescribeAttribute(0, 3, offsetof(Vertex, position));
     DescribeAttribute(1, 2, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, offsetof(Vertex, color));

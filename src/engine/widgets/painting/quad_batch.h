@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/gl/shader.h"
+#include "engine/render/gl/stream_buffer.h"
 
 namespace reef {
 
@@ -50,7 +51,7 @@ private:
     std::vector<std::uint32_t> indices;
     Shader shader;
     GlObject vertexArray{GlObject::Kind::VertexArray};
-    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    StreamBuffer vertexBuffer;
     GlObject indexBuffer{GlObject::Kind::Buffer};
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/data_files.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/settings.h"
+#include "engine/services/web_client.h"
 
 namespace reef {
 namespace {
@@ -36,6 +37,7 @@ std::unique_ptr<backend::LocalServer> ServeLocally(Settings& settings, const fs:
         accounts.secretKey = server->secretKey();
     }
     if (servesRewards) rewards.production_endpoint = rewards.staging_endpoint = server->url();
+    Log::Info("The local server listens on {}, and for the game at {}", server->url(), server->socketFile().string());
     return server;
 }
 
@@ -64,6 +66,7 @@ Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), logFile(o
     Settings settings(options.world.assetsFolder, options.configFile);
     localServer = ServeLocally(settings, options.world.dataFolder);
     world_ = std::make_unique<World>(options.world);
+    if (localServer) Service<WebClient>().ReachThroughSocket(localServer->url(), localServer->socketFile());
     Service<RoundGuard>();
     ProvideService<Settings>(std::move(settings));
     Service<Screen>().Resize(options.width, options.height);

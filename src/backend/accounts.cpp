@@ -58,7 +58,7 @@ Json Accounts::Login(const Request& request) {
         Json record = OwnRecord(account);
         MarkSeen(account, request);
         record["LastSeen"] = DateText(request.time);
-        record["GUID"] = sessions.Begin(account);
+        record["GUID"] = sessions.Begin(account, request.time);
         return Success(ToText(record));
     } catch (const SQLite::Exception& failure) {
         if (!IsDamage(failure)) throw;

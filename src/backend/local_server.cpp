@@ -3,10 +3,12 @@
 #include <ctime>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "backend/connection.h"
 #include "backend/database.h"
 #include "backend/rewards.h"
 #include "backend/scripts.h"
@@ -16,24 +18,40 @@
 namespace reef::backend {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr char kPlainText[] = "text/plain";
-constexpr std::size_t kThreads = 2;
+// The game's requests come one after the other, and a program of this user could stop the game anyway.
+constexpr int kSocketFileThreads = 1;
+constexpr int kPortThreads = 2;
+// From the connection's acceptance to the last byte of the reply. The game's requests take milliseconds; a peer
+// that is slower holds a thread for no longer than this.
+constexpr auto kRequestDeadline = std::chrono::seconds(2);
 constexpr std::size_t kMaxRequestBytes = 1 << 20;
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
 constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
+
+/// Whether this thread serves the socket file.
+thread_local bool servesSocketFile = false;
 
 }  // namespace
 
 /// The HTTP side of the server. Requests are read on a few threads and answered one at a time.
+///
+/// Nobody but the player can open the socket file, so no other user of the machine can make the game wait: the port's
+/// peers get their own threads, each connection has a short deadline for the whole request, the kernel bounds the
+/// connections that wait, and the gate lets the socket file's requests go before theirs.
 class LocalServer::Listener {
 public:
     explicit Listener(ServerOptions options);
     ~Listener();
 
     const std::string& url() const { return root; }
+    const fs::path& socketFile() const { return socketPath; }
     const std::string& secretKey() const { return sessions.secretKey(); }
 
 private:
@@ -42,6 +60,9 @@ private:
 
     void Configure();
     void Route();
+    void Serve(const ListeningSocket& socket, bool isSocketFile);
+    /// Whether a request comes from this machine's own clients, and not through a web page.
+    bool IsFromAClient(const httplib::Request& http) const;
     void Get(const char* pattern, const char* contentType, Handler handler);
     void Post(const char* pattern, const char* contentType, Handler handler);
     void Respond(const std::string& path, const std::function<std::string()>& answer, const char* contentType,
@@ -53,11 +74,16 @@ private:
     Sessions sessions;
     Scripts scripts;
     Rewards rewards;
-    std::mutex answering;
-    httplib::Server server;
+    AnswerGate gate;
+    Routes server;
+    ListeningSocket port;
+    std::string host;
     std::string root;
-    std::atomic<bool> ended = false;
-    std::thread thread;
+    PrivateFolder socketFolder;
+    fs::path socketPath;
+    ListeningSocket socket;
+    StopSignal stop;
+    std::vector<std::thread> threads;
 };
 
 LocalServer::Listener::Listener(ServerOptions options)
@@ -65,34 +91,45 @@ LocalServer::Listener::Listener(ServerOptions options)
       log(options.log),
       database(options.dataFolder, clock()),
       scripts(database, sessions, options),
-      rewards(database) {
+      rewards(database),
+      port(ListeningSocket::OnLoopback()),
+      host(fmt::format("{}:{}", kLoopback, port.port())),
+      root(fmt::format("http://{}/", host)),
+      socketPath(socketFolder.path() / "server"),
+      socket(ListeningSocket::AtFile(socketPath)) {
     Configure();
     Route();
-    const int port = server.bind_to_any_port(kLoopback);
-    if (port < 0) throw std::runtime_error("the local server found no free loopback port");
-    root = fmt::format("http://{}:{}/", kLoopback, port);
-    thread = std::thread([this] {
-        server.listen_after_bind();
-        ended = true;
-    });
+    for (int i = 0; i < kSocketFileThreads; ++i) threads.emplace_back([this] { Serve(socket, true); });
+    for (int i = 0; i < kPortThreads; ++i) threads.emplace_back([this] { Serve(port, false); });
 }
 
 LocalServer::Listener::~Listener() {
-    // A stop that comes before the thread listens would be lost.
-    while (!server.is_running() && !ended) std::this_thread::yield();
-    server.stop();
-    thread.join();
+    stop.Raise();
+    for (std::thread& thread : threads) thread.join();
 }
 
 void LocalServer::Listener::Configure() {
-    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    server.set_tcp_nodelay(true);
     server.set_payload_max_length(kMaxRequestBytes);
-    // An idle connection would hold one of the few threads, and hold up the exit.
-    server.set_keep_alive_max_count(1);
-    server.set_keep_alive_timeout(1);
-    // The library's default would let another program share the port.
-    server.set_socket_options([](socket_t) {});
+    server.set_pre_routing_handler([this](const httplib::Request& http, httplib::Response& response) {
+        if (IsFromAClient(http)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = kForbidden;
+        response.set_content("The local server answers only the game's own requests", kPlainText);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+}
+
+// A web page's requests carry its origin, or, once its name has been made to lead here, that name as the host.
+bool LocalServer::Listener::IsFromAClient(const httplib::Request& http) const {
+    return http.get_header_value_count("Host") == 1 && http.get_header_value("Host") == host &&
+           !http.has_header("Origin");
+}
+
+void LocalServer::Listener::Serve(const ListeningSocket& listening, bool isSocketFile) {
+    servesSocketFile = isSocketFile;
+    for (int accepted; (accepted = listening.Accept(stop)) >= 0;) {
+        Connection connection(accepted, std::chrono::steady_clock::now() + kRequestDeadline, stop);
+        server.Answer(connection);
+    }
 }
 
 void LocalServer::Listener::Route() {
@@ -139,8 +176,8 @@ void LocalServer::Listener::Post(const char* pattern, const char* contentType, H
 
 void LocalServer::Listener::Respond(const std::string& path, const std::function<std::string()>& answer,
                                     const char* contentType, httplib::Response& response) {
+    const AnswerGate::Turn turn(gate, servesSocketFile);
     try {
-        const std::lock_guard lock(answering);
         response.set_content(answer(), contentType);
     } catch (const Refusal& refusal) {
         response.status = kBadRequest;
@@ -158,6 +195,8 @@ LocalServer::LocalServer(ServerOptions options) : listener(std::make_unique<List
 LocalServer::~LocalServer() = default;
 
 const std::string& LocalServer::url() const { return listener->url(); }
+
+const std::filesystem::path& LocalServer::socketFile() const { return listener->socketFile(); }
 
 const std::string& LocalServer::secretKey() const { return listener->secretKey(); }
 

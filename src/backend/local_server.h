@@ -21,15 +21,20 @@ struct ServerOptions {
     std::function<void(const std::string&)> log;
 };
 
-/// Stands in for the account and rewards servers: listens on a free loopback port for as long as it lives.
+/// Stands in for the account and rewards servers for as long as it lives. It listens on a socket file that only
+/// this user can open, which is the game's own way in, and on a free loopback port that every local program can
+/// reach; whatever comes through the port, requests through the socket file are answered first.
 class LocalServer {
 public:
     /// Takes requests as soon as it returns. Throws std::runtime_error when it cannot open its database or a port.
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
 
-    /// The root of both the account scripts and the rewards interface, ending in a slash.
+    /// The root of both the account scripts and the rewards interface, ending in a slash. Requests to it through
+    /// `socketFile` name the same host.
     const std::string& url() const;
+    /// The socket file that leads to the same server as `url`, in a folder that only this user may enter.
+    const std::filesystem::path& socketFile() const;
     /// The key that account requests must be signed with; new at every start.
     const std::string& secretKey() const;
 

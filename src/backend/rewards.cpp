@@ -28,6 +28,10 @@ std::string Rewards::NewTimestep(const Request& request) {
     const std::int64_t points = request.Number("interval", 1, kIntervalSeconds) * kPointsPerSecond;
     // Clients also report while nobody is signed in.
     if (account > 0) {
+        // A row for an account that does not exist yet would be inherited by the one that gets its id.
+        if (database.Number("SELECT count(*) FROM accounts WHERE id = ?", account) == 0) {
+            throw Refusal("User not found");
+        }
         database.Run("INSERT INTO rewards VALUES (?1, ?2) ON CONFLICT DO UPDATE SET points = points + ?2", account,
                      points);
     }

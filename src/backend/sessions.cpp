@@ -8,14 +8,22 @@ namespace reef::backend {
 namespace {
 
 constexpr std::size_t kMaxSessions = 256;
+// A session in use pings every half minute; one that was used within this many seconds belongs to somebody playing.
+constexpr std::int64_t kRecentSeconds = 10 * 60;
 
 }  // namespace
 
 Sessions::Sessions() : key(RandomToken()) {}
 
-std::string Sessions::Begin(AccountId account) {
-    if (sessions.size() == kMaxSessions) sessions.erase(sessions.begin());
-    sessions.push_back({account, RandomToken()});
+std::string Sessions::Begin(AccountId account, std::int64_t time) {
+    if (sessions.size() == kMaxSessions) {
+        const auto idlest = std::ranges::min_element(sessions, {}, &Session::lastUsed);
+        if (idlest->lastUsed > time - kRecentSeconds) {
+            throw Refusal("Too many players are signed in at the moment; try again in a few minutes");
+        }
+        sessions.erase(idlest);
+    }
+    sessions.push_back({account, RandomToken(), time});
     return sessions.back().token;
 }
 
@@ -39,10 +47,13 @@ void Sessions::CheckSignature(const Request& request) const {
     throw Refusal("Invalid signature");
 }
 
-AccountId Sessions::SignedIn(const Request& request) const {
-    for (const Session& session : sessions) {
+AccountId Sessions::SignedIn(const Request& request) {
+    for (Session& session : sessions) {
         const bool isOwner = request.Text("UID") == std::to_string(session.account);
-        if (isOwner && SameSecret(session.token, request.Text("UGUID"))) return session.account;
+        if (isOwner && SameSecret(session.token, request.Text("UGUID"))) {
+            session.lastUsed = std::max(session.lastUsed, request.time);
+            return session.account;
+        }
     }
     throw Refusal("You are not signed in");
 }

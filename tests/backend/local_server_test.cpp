@@ -282,6 +282,56 @@ TEST_F(LocalServerTest, PlayTimeEarnsPointsAndMembersAPlaceOnTheRewardsBoard) {
     EXPECT_THAT(Board(Connect().Get("/api/v1/getcurrentleaderboardid")->body), ElementsAre("1 member 250"));
 }
 
+TEST_F(LocalServerTest, AnotherAccountsManySignInsNeverEndASessionInUse) {
+    const Session marlin = Join("marlin");
+    const auto ping = [&] { return Succeeded(Post("server", {{"action", "ping"}}, marlin)); };
+    for (int i = 0; i < 255; ++i) ASSERT_FALSE(SignIn("Guest", "guest").token.empty()) << i;
+    now += 30;
+    ASSERT_TRUE(ping());
+
+    // Every session has been used lately, so the newcomer is the one turned away.
+    const Json refused = Post("users", {{"action", "login"}, {"Username", "Guest"}, {"Password", Md5("guest")}});
+    EXPECT_EQ(refused["success"], Json(false));
+    EXPECT_EQ(refused["message"].ToText(), "Too many players are signed in at the moment; try again in a few minutes");
+    EXPECT_TRUE(ping());
+
+    // The player's pings keep the session fresh while the others' grow old.
+    for (int halfMinute = 0; halfMinute < 20; ++halfMinute) {
+        now += 30;
+        ASSERT_TRUE(ping()) << halfMinute;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(SignIn("Guest", "guest").token.empty()) << i;
+    EXPECT_TRUE(ping());
+}
+
+TEST_F(LocalServerTest, ARequestFromAWebPageIsRefusedAndRewardsGoOnlyToAccountsThatExist) {
+    const Session member = Join("member");
+    const std::string host = server->url().substr(7, server->url().size() - 8);
+    const auto points = [&](const std::string& id) {
+        return Connect().Get("/api/v1/getuserrewards?userid=" + id)->body;
+    };
+    const httplib::Headers fromPages[] = {
+        {{"Host", "attacker.example"}}, {{"Host", "attacker.example:" + host.substr(host.find(':') + 1)}},
+        {{"Host", "127.0.0.1:1"}},      {{"Origin", "http://attacker.example"}},
+        {{"Origin", "null"}},           {{"Host", host}, {"Origin", "http://" + host}},
+    };
+    for (const httplib::Headers& headers : fromPages) {
+        const std::string what = headers.begin()->first + ": " + headers.begin()->second;
+        const Fields step{{"userid", member.id}, {"interval", "20"}};
+        EXPECT_EQ(Connect().Post("/api/v1/newtimestep", headers, step)->status, 403) << what;
+        EXPECT_EQ(Connect().Get("/api/v1/getuserrewards?userid=" + member.id, headers)->status, 403) << what;
+        EXPECT_EQ(Connect().Post("/server.php", headers, Fields{{"action", "info"}})->status, 403) << what;
+    }
+    EXPECT_EQ(points(member.id), "0");
+
+    const std::string nextId = std::to_string(std::stoll(member.id) + 1);
+    EXPECT_EQ(Connect().Post("/api/v1/newtimestep", Fields{{"userid", nextId}, {"interval", "20"}})->status, 400);
+    EXPECT_EQ(Join("newcomer").id, nextId);
+    EXPECT_EQ(points(nextId), "0");
+    EXPECT_EQ(Connect().Post("/api/v1/newtimestep", Fields{{"userid", member.id}, {"interval", "20"}})->status, 200);
+    EXPECT_EQ(points(member.id), "200");
+}
+
 TEST_F(LocalServerTest, AFullDiskIsToldAndTheFirstSaveAfterItKeepsEverything) {
     FullDisk disk;
     const Session marlin = Join("marlin");

@@ -23,12 +23,15 @@ constexpr char kWebProtocols[] = "http,https";
 class WebTransfer {
 public:
     const WebRequest request;
-    const bool isLoopback = IsLoopbackUrl(request.url);
+    /// Empty for one that goes through the network.
+    const std::string socketFile;
+    const bool isLoopback = !socketFile.empty() || IsLoopbackUrl(request.url);
     const std::shared_ptr<WebReply> reply = std::make_shared<WebReply>();
     /// Null until it has started.
     CURL* easy = nullptr;
 
-    WebTransfer(WebRequest request, CURLM* multi) : request(std::move(request)), multi(multi) {}
+    WebTransfer(WebRequest request, std::string socketFile, CURLM* multi)
+        : request(std::move(request)), socketFile(std::move(socketFile)), multi(multi) {}
 
     ~WebTransfer() {
         curl_multi_remove_handle(multi, easy);
@@ -90,6 +93,11 @@ private:
         // Without this, giving up on a request waits for its name look-up.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         if (isLoopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        if (!socketFile.empty()) {
+            curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, socketFile.c_str());
+            // Wherever a redirect led, it would lead back into the same socket.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        }
     }
 
     void SetContent() {
@@ -129,7 +137,16 @@ WebClient::~WebClient() {
 
 std::shared_ptr<WebReply> WebClient::Send(WebRequest request) {
     if (!request.timeoutSeconds) request.timeoutSeconds = timeoutSeconds;
-    return transfers.emplace_back(std::make_unique<WebTransfer>(std::move(request), multi))->reply;
+    std::string socketFile;
+    for (const auto& [root, file] : socketFiles) {
+        if (request.url.starts_with(root)) socketFile = file;
+    }
+    return transfers.emplace_back(std::make_unique<WebTransfer>(std::move(request), std::move(socketFile), multi))
+        ->reply;
+}
+
+void WebClient::ReachThroughSocket(const std::string& root, const std::string& socketFile) {
+    socketFiles[root] = socketFile;
 }
 
 void WebClient::Poll() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/services/web_request.h"
@@ -30,6 +32,8 @@ public:
 
     /// The request runs to its end whether or not anybody keeps the reply.
     std::shared_ptr<WebReply> Send(WebRequest request);
+    /// Sends the requests to addresses under `root` through a socket file of this machine, and not the network.
+    void ReachThroughSocket(const std::string& root, const std::string& socketFile);
 
 private:
     void Poll();
@@ -41,6 +45,7 @@ private:
     /// The library's set of running transfers.
     void* multi;
     std::vector<std::unique_ptr<WebTransfer>> transfers;  // oldest first
+    std::map<std::string, std::string> socketFiles;       // by root
 };
 
 }  // namespace reef

@@ -1,4 +1,7 @@
 #include <SQLiteCpp/Database.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "account_test.h"
 #include "engine/services/localization.h"
@@ -24,6 +27,26 @@ protected:
     bool NoticeShown() { return Object("Save Notice").activeSelf(); }
 
     FullDisk disk;
+};
+
+/// A peer of the loopback port that has begun a request and sends no more for as long as it lives.
+class SlowPeer {
+public:
+    explicit SlowPeer(const std::string& url) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)));
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const std::string start = "POST /server.php HTTP/1.1\r\nHost: " + url.substr(7, url.size() - 8) + "\r\n";
+        EXPECT_EQ(send(descriptor, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+    }
+    ~SlowPeer() { close(descriptor); }
+    SlowPeer(const SlowPeer&) = delete;
+    SlowPeer& operator=(const SlowPeer&) = delete;
+
+private:
+    int descriptor;
 };
 
 TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEverything) {
@@ -53,6 +76,27 @@ TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEveryt
     EXPECT_FALSE(NoticeShown());
 
     const int credits = Player().credits;
+    Launch();
+    SignIn("marlin");
+    EXPECT_EQ(Player().credits, credits);
+}
+
+TEST_F(ServerTroubleTest, DozensOfSlowPeersOnThePortNeitherDelayNorSignOutThePlayer) {
+    Join("marlin");
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 40; ++i) peers.push_back(std::make_unique<SlowPeer>(server->url()));
+
+    // Several pings and saves, each of which must be answered before the frame goes on.
+    for (int minute = 0; minute < 2; ++minute) {
+        Save(100);
+        EXPECT_FALSE(NoticeShown());
+        Step(static_cast<int>(61 / frameTime));
+        ASSERT_TRUE(ValtorManager::localUser()->authenticated()) << minute;
+    }
+    EXPECT_FALSE(Object("Connection Lost").activeSelf());
+
+    const int credits = Player().credits;
+    peers.clear();
     Launch();
     SignIn("marlin");
     EXPECT_EQ(Player().credits, credits);

@@ -1,6 +1,7 @@
 #include "backend/accounts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -19,10 +20,24 @@ constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kDigestLength = 32;
 // Where the game keeps the name that it shows on the board, in an account's custom data.
 constexpr char kScreenNameKey[] = "screenName";
+// Where the game keeps the player's credits, which it counts in a 32-bit number.
+constexpr char kCreditsKey[] = "Coins";
+constexpr std::int64_t kMaxCredits = std::numeric_limits<std::int32_t>::max();
 
 AccountId NotTheGuest(AccountId account) {
     if (account == kGuest) throw Refusal("The guest account cannot be changed");
     return account;
+}
+
+/// The custom data of a request, refused when it holds credits that the game could not have.
+std::string CustomData(const Request& request) {
+    std::string customData = request.Object("CustomData");
+    const Json credits = Json::parse(customData).value(kCreditsKey, Json(0));
+    const bool isWhole = credits.is_number_integer() || credits.is_number_unsigned();
+    if (!isWhole || credits.get<std::int64_t>() < 0 || credits.get<std::int64_t>() > kMaxCredits) {
+        throw Refusal(fmt::format("Credits are a whole number from 0 to {}", kMaxCredits));
+    }
+    return customData;
 }
 
 std::string NewPasswordDigest(const Request& request) {
@@ -44,7 +59,7 @@ Json Accounts::Create(const Request& request) {
     const std::string name = FreeName(request, kNobody);
     database.Run("INSERT INTO accounts (name, password_hash, email, custom_data) VALUES (?, ?, ?, ?)", name,
                  HashForStorage(NewPasswordDigest(request)), request.Text("Email", kMaxEmailBytes),
-                 request.Object("CustomData"));
+                 CustomData(request));
     return Success(ToText(OwnRecord(database.lastInsertedId())));
 }
 
@@ -82,7 +97,7 @@ Json Accounts::Update(const Request& request) {
     const AccountId account = Writer(request);
     if (request.Number("Id") != account) throw Refusal("You can only change your own account");
 
-    const std::string customData = request.Object("CustomData");
+    const std::string customData = CustomData(request);
     RefuseHiddenScreenName(account, customData);
     database.Run("UPDATE accounts SET name = ?, email = coalesce(nullif(?, ''), email), custom_data = ? WHERE id = ?",
                  FreeName(request, account), request.Text("Email", kMaxEmailBytes), customData, account);

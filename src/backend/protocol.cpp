@@ -16,11 +16,23 @@ constexpr std::int64_t kMaxPage = 1'000'000;
 
 Refusal Malformed(const std::string& name) { return Refusal(name + " is not valid"); }
 
+// By the rule that the replies are written with, so that whatever is stored comes back as it was sent.
+bool IsUtf8(const std::string& text) {
+    try {
+        static_cast<void>(Json(text).dump(-1, ' ', false, Json::error_handler_t::strict));
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string Request::Text(const std::string& name) const {
     const auto field = fields.find(name);
-    return field == fields.end() ? "" : field->second;
+    if (field == fields.end()) return "";
+    if (!IsUtf8(field->second)) throw Refusal(name + " is not valid UTF-8 text");
+    return field->second;
 }
 
 std::string Request::Text(const std::string& name, std::size_t maxBytes) const {

@@ -32,7 +32,7 @@ struct Request {
     std::int64_t time = 0;  // seconds since 1970
 
     bool Has(const std::string& name) const { return fields.contains(name); }
-    /// Empty when the field is missing.
+    /// Empty when the field is missing. Refuses bytes that are not UTF-8.
     std::string Text(const std::string& name) const;
     std::string Text(const std::string& name, std::size_t maxBytes) const;
     std::int64_t Number(const std::string& name) const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "backend/accounts.h"
 #include "backend/database.h"
@@ -11,6 +14,8 @@ namespace reef::backend {
 namespace {
 
 constexpr std::int64_t kComplete = 100;  // per cent
+// The game sends its scores as 32-bit numbers, and reads them back as doubles, which hold every one exactly.
+constexpr std::int64_t kMaxScore = std::numeric_limits<std::int32_t>::max();
 
 /// The rows (account, score, name to show) of a board, best first.
 SQLite::Statement Ranking(Database& database, std::int64_t board, const Request& request) {
@@ -36,6 +41,8 @@ Json Standings::PostScore(const Request& request) {
     const AccountId account = accounts.Writer(request);
     const std::int64_t board = request.Number("IdLeaderboard");
     if (board == kRewardsBoard) throw Refusal("The rewards leaderboard takes no scores");
+    const std::int64_t score = request.Number("Score");
+    if (score < 0 || score > kMaxScore) throw Refusal(fmt::format("A score is a whole number from 0 to {}", kMaxScore));
 
     // The name only labels the row: a score is always the session's own.
     std::string shownName = request.Text("Username");
@@ -43,7 +50,7 @@ Json Standings::PostScore(const Request& request) {
     database.Run(
         "INSERT INTO scores VALUES (?1, ?2, date(?3, 'unixepoch', 'localtime'), ?4, ?5) "
         "ON CONFLICT DO UPDATE SET score = max(score, ?4), shown_name = ?5",
-        board, account, request.time, request.Number("Score"), shownName);
+        board, account, request.time, score, shownName);
     return Success();
 }
 

@@ -332,6 +332,48 @@ TEST_F(LocalServerTest, ARequestFromAWebPageIsRefusedAndRewardsGoOnlyToAccountsT
     EXPECT_EQ(points(member.id), "200");
 }
 
+TEST_F(LocalServerTest, TextThatIsNotUtf8AndNumbersOutsideTheGamesRangeAreRefusedWithTheReason) {
+    const Session ann = Join("ann");
+    const std::string notText = "\xff\xfe\xc3\x28";
+    const auto score = [&](const std::string& value) {
+        return Post("leaderboards", {{"action", "score"}, {"IdLeaderboard", "1"}, {"Score", value}}, ann);
+    };
+    const auto credits = [&](const std::string& value) {
+        return Post("users", Update(ann.id, "ann", R"({"Coins":)" + value + "}"), ann);
+    };
+    const std::pair<Json, const char*> refused[] = {
+        {Create(notText), "Username is not valid UTF-8 text"},
+        {Post("users", Update(ann.id, notText, "{}"), ann), "Username is not valid UTF-8 text"},
+        {Post("users", Update(ann.id, "ann", R"({"Notes":")" + notText + "\"}"), ann),
+         "CustomData is not valid UTF-8 text"},
+        {Post("mail",
+              {{"action", "send"}, {"Username", "ann"}, {"Subject", "hi"}, {"Message", notText}, {"IsPublic", "0"}},
+              ann),
+         "Message is not valid UTF-8 text"},
+        {score("9223372036854775807"), "A score is a whole number from 0 to 2147483647"},
+        {score("-9223372036854775808"), "A score is a whole number from 0 to 2147483647"},
+        {score("2147483648"), "A score is a whole number from 0 to 2147483647"},
+        {score("-1"), "A score is a whole number from 0 to 2147483647"},
+        {credits("-5000"), "Credits are a whole number from 0 to 2147483647"},
+        {credits("1e300"), "Credits are a whole number from 0 to 2147483647"},
+        {credits("12.5"), "Credits are a whole number from 0 to 2147483647"},
+        {credits("2147483648"), "Credits are a whole number from 0 to 2147483647"},
+        {credits(R"("lots")"), "Credits are a whole number from 0 to 2147483647"},
+    };
+    for (const auto& [reply, reason] : refused) {
+        EXPECT_EQ(reply["success"], Json(false)) << reason;
+        EXPECT_EQ(reply["message"].ToText(), reason);
+    }
+    EXPECT_TRUE(Login(notText).isNull());
+    EXPECT_EQ(Login("ann")["CustomData"].Dump(), "{}");
+    EXPECT_THAT(Board("1"), ElementsAre());
+
+    EXPECT_TRUE(Succeeded(score("2147483647")));
+    EXPECT_TRUE(Succeeded(credits("2147483647")));
+    EXPECT_THAT(Board("1"), ElementsAre("1 ann 2147483647"));
+    EXPECT_EQ(Login("ann")["CustomData"].Dump(), R"({"Coins":2147483647})");
+}
+
 TEST_F(LocalServerTest, AFullDiskIsToldAndTheFirstSaveAfterItKeepsEverything) {
     FullDisk disk;
     const Session marlin = Join("marlin");

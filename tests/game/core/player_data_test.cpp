@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <SQLiteCpp/Database.h>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/services/preferences.h"
 #include "engine/services/remote_configuration.h"
@@ -78,6 +80,15 @@ protected:
         SignIn(name);
     }
 
+    /// Custom data that the local server would refuse, as another server, or an older one, could have kept it.
+    void Store(const std::string& name, const std::string& customData) {
+        SQLite::Database database(folder.path() / "backend.sqlite", SQLite::OPEN_READWRITE);
+        SQLite::Statement update(database, "UPDATE accounts SET custom_data = ? WHERE name = ?");
+        update.bind(1, customData);
+        update.bind(2, name);
+        update.exec();
+    }
+
     void SignIn(const std::string& name) {
         ValtorManager::platform().Authenticate<ValtorDemoUser>(name, "guest", {});
         Step(2);
@@ -116,7 +127,10 @@ TEST_F(PlayerDataTest, StoredValuesThatAreMissingOrOddLoadAsDefaults) {
         {R"({"Coins":9223372036854775807})", 10000, 14, 3, -1},
     };
     for (int number = 0; const Case& row : cases) {
-        Register("user" + std::to_string(++number), row.stored);
+        const std::string name = "user" + std::to_string(++number);
+        Register(name);
+        Store(name, row.stored);
+        SignIn(name);
         info->LoadPlayerData();
         EXPECT_EQ(std::tuple(info->credits, info->payLinesIndex, info->betAmountIndex, manager->rewardsOptInStatus),
                   std::tuple(row.credits, row.lines, row.bet, row.optIn))

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -140,9 +141,35 @@ PrivateFolder::PrivateFolder() {
     // Room for the folder's and the socket's names within the 108 bytes of a socket's address.
     constexpr std::size_t kLongestBase = 80;
     if (base.string().size() > kLongestBase) base = "/tmp";
-    std::string name = (base / "reefspin-server-XXXXXX").string();
+    RemoveAbandonedFolders(base);
+    std::string name = (base / (kPrefix + std::string("XXXXXX"))).string();
     if (!mkdtemp(name.data())) Fail("make a folder for its socket");
     path_ = name;
+}
+
+// A server that was killed leaves its folder behind, with a socket file that nobody listens at any more.
+void PrivateFolder::RemoveAbandonedFolders(const std::filesystem::path& base) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::filesystem::path socketFile = entry.path() / kSocketName;
+        struct stat folder {};
+        const bool isOwnFolder =
+            ::lstat(entry.path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid();
+        if (!entry.path().filename().string().starts_with(kPrefix) || !isOwnFolder || !is_socket(socketFile, error)) {
+            continue;
+        }
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string text = socketFile.string();
+        if (text.size() >= sizeof address.sun_path) continue;
+        text.copy(address.sun_path, text.size());
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool isAbandoned =
+            ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+            errno == ECONNREFUSED;
+        ::close(descriptor);
+        if (isAbandoned) std::filesystem::remove_all(entry.path(), error);
+    }
 }
 
 PrivateFolder::~PrivateFolder() {

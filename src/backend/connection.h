@@ -77,6 +77,9 @@ private:
 /// temporary folder keeps the path short, and is there when the game has no data folder.
 class PrivateFolder {
 public:
+    static constexpr char kSocketName[] = "server";
+
+    /// Removes the folders of servers that ended without removing theirs, first.
     PrivateFolder();
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
@@ -85,6 +88,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    static constexpr char kPrefix[] = "reefspin-server-";
+
+    static void RemoveAbandonedFolders(const std::filesystem::path& base);
+
     std::filesystem::path path_;
 };
 

@@ -95,7 +95,7 @@ LocalServer::Listener::Listener(ServerOptions options)
       port(ListeningSocket::OnLoopback()),
       host(fmt::format("{}:{}", kLoopback, port.port())),
       root(fmt::format("http://{}/", host)),
-      socketPath(socketFolder.path() / "server"),
+      socketPath(socketFolder.path() / PrivateFolder::kSocketName),
       socket(ListeningSocket::AtFile(socketPath)) {
     Configure();
     Route();

@@ -144,6 +144,26 @@ TEST_F(LocalServerTest, AnAcknowledgedSaveSurvivesAKillAndNoSecretIsStored) {
     EXPECT_THAT(stored, Not(HasSubstr(record["GUID"].ToText())));
 }
 
+TEST_F(LocalServerTest, AKilledServersSocketFolderIsRemovedByTheNextAndALiveOnesIsKept) {
+    const std::filesystem::path told = folder.path() / "socket-file.txt";
+    const auto startAndDie = [&] {
+        const LocalServer doomed(ServerOptions{});
+        std::ofstream(told) << doomed.socketFile().string();
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(startAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::filesystem::path abandoned = TextOfFile(told);
+    ASSERT_TRUE(is_socket(abandoned));
+
+    Start();
+    EXPECT_FALSE(exists(abandoned.parent_path()));
+    const LocalServer another(ServerOptions{});
+    EXPECT_TRUE(is_socket(server->socketFile()));
+    EXPECT_NE(another.socketFile(), server->socketFile());
+    using enum std::filesystem::perms;
+    EXPECT_EQ(status(server->socketFile().parent_path()).permissions(), owner_all);
+}
+
 TEST_F(LocalServerTest, OnlyARunningSessionChangesAnAccountAndOnlyItsOwn) {
     const Session marlin = Join("marlin");
     const Session other = Join("other");

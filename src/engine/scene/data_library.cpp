@@ -111,6 +111,9 @@ std::vector<std::string> DataLibrary::List(std::string_view subfolder) const {
 void DataLibrary::Provide(std::string_view path, std::string yaml) {
     provided.insert_or_assign(std::string(path), std::move(yaml));
     files.erase(std::string(path));
+    // Any template or definition may be made of that file, through others.
+    templates.clear();
+    definitions.clear();
     if (path == "world") catalogue_.reset();
 }
 

@@ -32,6 +32,7 @@ public:
     Ref<GameObject> Template(std::string_view path);
 
     std::vector<std::string> List(std::string_view subfolder) const;
+    /// Reads `yaml` in place of the file at `path`; the templates and definitions built so far are built anew.
     void Provide(std::string_view path, std::string yaml);
     void ReleaseAssets() { definitions.clear(); }
 

@@ -9,6 +9,7 @@
 #include "game/online/client/redaction.h"
 #include "game/online/client/release_info.h"
 #include "game/online/client/valtor_platform.h"
+#include "rules/password.h"
 
 namespace reef {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 constexpr char kServerScript[] = "server.php";
 
 std::string DigestOfAscii(DigestKind kind, std::string_view utf8) {
-    std::string ascii;
-    for (const unsigned char byte : utf8) {
-        if (byte < 0x80) ascii += static_cast<char>(byte);
-        if (byte >= 0xC0) ascii += '?';
-    }
+    const std::string ascii = DigestedText(utf8);
     return ascii.empty() ? "" : HexDigest(kind, ascii);
 }
 

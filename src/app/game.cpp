@@ -59,7 +59,8 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
 
 Game::LogFile::~LogFile() { Log::SetFile({}); }
 
-Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), logFile(options.world.dataFolder) {
+Game::Game(GameOptions gameOptions)
+    : options(std::move(gameOptions)), folderLock(options.world.dataFolder), logFile(options.world.dataFolder) {
     if (!options.assetManifest.empty()) CheckAssets(options.world.assetsFolder, options.assetManifest);
     Settings settings(options.world.assetsFolder, options.configFile);
     localServer = ServeLocally(settings, options.world.dataFolder);

@@ -146,10 +146,16 @@ void ValtorManager::OnServerInfo(bool success, const std::optional<ValtorServerI
 }
 
 void ValtorManager::KeepSessionAlive() {
+    if (!isInitialized() || !isAuthenticated()) return;
     // Somebody else may have signed in by the time that the ping fails.
-    Ping(true, {this, [pinged = localUser()](bool success) {
-                    if (!success && pinged->authenticated() && pinged == localUser()) platform().SetLocalUser(nullptr);
-                }});
+    const Callback<const Reply&> signOutUnlessAlive(this, [pinged = localUser()](const Reply& reply) {
+        if (reply.succeeded() || !pinged->authenticated() || pinged != localUser()) return;
+        Log::Warning("{} is signed out, because {}: {}", pinged->userName,
+                     reply.isRefusal() ? "the server refused the session" : "the ping had no answer",
+                     reply.error().empty() ? "no reason given" : reply.error());
+        platform().SetLocalUser(nullptr);
+    });
+    ScriptCall(kServerScript, "ping").Send(signOutUnlessAlive);
 }
 
 void ValtorManager::Sign(WebForm& form) const {

@@ -73,12 +73,14 @@ std::string Describe(const fs::path& folder, const std::vector<std::string>& fau
 
 fs::path ShippedAssetManifest() { return fs::canonical("/proc/self/exe").parent_path() / "assets.manifest"; }
 
-void CheckAssets(const fs::path& folder, const fs::path& manifest) {
+std::set<std::string, std::less<>> CheckAssets(const fs::path& folder, const fs::path& manifest) {
+    std::set<std::string, std::less<>> listed;
     std::vector<std::string> faults;
     for (const Entry& entry : ReadManifest(manifest)) {
         if (std::string fault = FaultOf(folder, entry); !fault.empty()) faults.push_back(std::move(fault));
+        listed.insert(entry.path);
     }
-    if (faults.empty()) return;
+    if (faults.empty()) return listed;
     for (const std::string& fault : faults) Log::Error("{}/{}", folder.string(), fault);
     throw std::runtime_error(Describe(folder, faults));
 }

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/data_files.h"
+#include "engine/scene/data_library.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/settings.h"
 #include "engine/services/web_client.h"
@@ -61,11 +62,14 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
 
 Game::LogFile::~LogFile() { Log::SetFile({}); }
 
-Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), logFile(options.world.dataFolder) {
-    if (!options.assetManifest.empty()) CheckAssets(options.world.assetsFolder, options.assetManifest);
+Game::Game(GameOptions gameOptions)
+    : options(std::move(gameOptions)), folderLock(options.world.dataFolder), logFile(options.world.dataFolder) {
+    std::optional<std::set<std::string, std::less<>>> shipped;
+    if (!options.assetManifest.empty()) shipped = CheckAssets(options.world.assetsFolder, options.assetManifest);
     Settings settings(options.world.assetsFolder, options.configFile);
     localServer = ServeLocally(settings, options.world.dataFolder);
     world_ = std::make_unique<World>(options.world);
+    if (shipped) Service<DataLibrary>().LoadOnly(std::move(*shipped));
     if (localServer) Service<WebClient>().ReachThroughSocket(localServer->url(), localServer->socketFile());
     Service<RoundGuard>();
     ProvideService<Settings>(std::move(settings));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/launch.h"
 #include "engine/scene/world.h"
 
 namespace reef {
@@ -46,6 +47,8 @@ private:
     };
 
     GameOptions options;
+    /// Taken before anything is written into the folder.
+    DataFolderLock folderLock;
     LogFile logFile;
     /// Outlives the world, whose last requests it answers.
     std::unique_ptr<backend::LocalServer> localServer;

@@ -1,8 +1,19 @@
 #include "app/launch.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
@@ -10,6 +21,8 @@ namespace reef {
 namespace {
 
 constexpr char kTitle[] = "Reefspin cannot start";
+/// Never deleted: a copy that opened it before the unlink would lock a file that the next copy no longer sees.
+constexpr char kLockFile[] = "reefspin.lock";
 
 bool CanMakeDataFolder(const std::filesystem::path& folder) {
     try {
@@ -41,11 +54,55 @@ void MakeDataFolder(const std::filesystem::path& folder) {
                     folder.string(), error.message()));
 }
 
+/// The open lock file of a folder. Games that follow each other in one process, as the tools and the tests run them,
+/// share it with the launch that holds it around them.
+struct DataFolderLock::Held {
+    int file;
+
+    ~Held() { close(file); }
+};
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    if (folder.empty()) return;
+    MakeDataFolder(folder);
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::weak_ptr<Held>> heldHere;
+    const std::scoped_lock lock(mutex);
+    std::erase_if(heldHere, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Held>& known = heldHere[std::filesystem::weakly_canonical(folder)];
+    if ((held = known.lock())) return;
+
+    const int file = open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // A folder where no lock can be made is one where nothing can be written, which the launch tells in its turn.
+    if (file < 0) return;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) {
+        held = std::make_shared<Held>(file);
+        known = held;
+        return;
+    }
+    const bool isTaken = errno == EWOULDBLOCK;
+    close(file);
+    if (!isTaken) return;
+    throw AlreadyRunning(
+        fmt::format("Reefspin is already running on the data folder {}. Play on in that copy, or "
+                    "close it before you start the game again.",
+                    folder.string()));
+}
+
+DataFolderLock::~DataFolderLock() = default;
+
 int RunReportingFailure(const std::filesystem::path& dataFolder, const std::function<void()>& play,
                         const FailureNotice& notice) {
+    // Held until the failure is logged, so that no second copy can write into the log meanwhile.
+    std::optional<DataFolderLock> lock;
     try {
+        lock.emplace(dataFolder);
         play();
         return EXIT_SUCCESS;
+    } catch (const AlreadyRunning& refusal) {
+        fmt::print(stderr, "error: {}\n", refusal.what());
+        notice(kTitle, refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         WriteToLog(dataFolder, failure.what());
         notice(kTitle, failure.what());

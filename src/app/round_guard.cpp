@@ -1,5 +1,7 @@
 #include "app/round_guard.h"
 
+#include <regex>
+
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
@@ -44,7 +46,17 @@ void RoundGuard::OnSceneLoaded(const Scene& scene) {
     framesWatched = 0;
 }
 
-void RoundGuard::OnSceneFailed(const Scene& scene) { owesNotice |= scene.name == kRoundScene; }
+void RoundGuard::OnSceneFailed(const Scene& scene, const std::string& error) {
+    if (scene.name != kRoundScene) return;
+    // An error met inside a template or a definition names each file on the way to it: the last is where it lies.
+    static const std::regex kPlace(R"(([^\s:"]+\.yaml):(\d+):)");
+    for (auto place = std::sregex_iterator(error.begin(), error.end(), kPlace);
+         !owesNotice && place != std::sregex_iterator(); ++place) {
+        faultFile = (*place)[1];
+        faultLine = (*place)[2];
+    }
+    owesNotice = true;
+}
 
 void RoundGuard::Watch() {
     if (owesNotice) TellThePlayer();
@@ -70,8 +82,11 @@ void RoundGuard::TellThePlayer() {
     const Ref<MessageDialogManager> dialogs = MessageDialogManager::instance;
     if (Service<Scenes>().activeScene().name != kMenuScene || !dialogs) return;
     owesNotice = false;
-    dialogs->NewMessageDialog(Localized("attention"), Localized("msg_roundUnplayable"),
-                              MessageDialog::DialogTypes::Alert);
+    const std::string message = faultFile.empty() ? Localized("msg_roundUnplayable")
+                                                  : Format(Localized("msg_roundUnplayableAt"), faultFile, faultLine);
+    faultFile.clear();
+    faultLine.clear();
+    dialogs->NewMessageDialog(Localized("attention"), message, MessageDialog::DialogTypes::Alert);
 }
 
 }  // namespace reef

@@ -23,7 +23,7 @@ public:
 
 private:
     void OnSceneLoaded(const Scene& scene);
-    void OnSceneFailed(const Scene& scene);
+    void OnSceneFailed(const Scene& scene, const std::string& error);
     void Watch();
     void GiveUp(const std::vector<std::string>& missing);
     void TellThePlayer();
@@ -32,6 +32,9 @@ private:
     std::optional<float> watchedSince;
     int framesWatched = 0;
     bool owesNotice = false;
+    /// Where the first data error that stopped the round lies, as the log gives it; empty for none.
+    std::string faultFile;
+    std::string faultLine;
 };
 
 }  // namespace reef

@@ -1,6 +1,7 @@
 #include "backend/accounts.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <fmt/format.h>
@@ -8,8 +9,9 @@
 #include "backend/database.h"
 #include "backend/secrets.h"
 #include "backend/sessions.h"
-#include "backend/shown_name.h"
 #include "backend/storage.h"
+#include "rules/password.h"
+#include "rules/shown_name.h"
 
 namespace reef::backend {
 namespace {
@@ -40,9 +42,24 @@ std::string CustomData(const Request& request) {
     return customData;
 }
 
+// The server sees only a password's digest, in which each letter outside ASCII is a "?". A digest of question marks
+// alone lets in every password of its length in such letters, so it is refused; one that mixes them with others
+// cannot be told from its digest, and the game's forms refuse it before it is sent.
+bool IsOfLostLettersAlone(const std::string& digest) {
+    static const auto digests = [] {
+        std::array<std::string, kMaxPasswordCharacters> all;
+        for (std::size_t length = 1; length <= all.size(); ++length)
+            all[length - 1] = PasswordDigest(std::string(length, '?'));
+        return all;
+    }();
+    return std::ranges::find(digests, digest) != digests.end();
+}
+
 std::string NewPasswordDigest(const Request& request) {
     std::string digest = request.Text("Password");
     if (digest.size() != kDigestLength) throw Refusal("A password is required");
+    if (IsOfLostLettersAlone(digest))
+        throw Refusal("A password cannot be made only of question marks or of letters other than A to Z");
     return digest;
 }
 

@@ -10,6 +10,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "rules/password.h"
+
 namespace reef::backend {
 namespace {
 
@@ -48,12 +50,7 @@ std::string RandomCode() {
 }
 
 std::string PasswordDigest(std::string_view password) {
-    // Clients digest ASCII: each other UTF-8 character counts as one question mark.
-    std::string ascii;
-    for (const unsigned char byte : password) {
-        if (byte < 0x80) ascii += static_cast<char>(byte);
-        if (byte >= 0xC0) ascii += '?';
-    }
+    const std::string ascii = DigestedText(password);
     return ascii.empty() ? "" : HexDigest(ascii, EVP_md5());
 }
 

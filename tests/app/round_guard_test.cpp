@@ -37,13 +37,15 @@ TEST(RoundGuardTest, ARoundThatCannotBePlayedEndsInTheMainMenuWithAnError) {
         const char* damage;
         const char* cut;
         const char* logged;
+        const char* told;
     } cases[] = {
         {"no shark, camera or way out", "  - template: templates/player/camera",
-         "lacks a PlayerController, a main Camera, a PauseMenu"},
-        {"no game manager", "  - name: Game Manager", "lacks a GameManager"},
-        {"not a scene", "objects:\n  - {name: Cut short\n", "scenes/ocean.yaml:"},
+         "lacks a PlayerController, a main Camera, a PauseMenu", "files are damaged. Install"},
+        {"no game manager", "  - name: Game Manager", "lacks a GameManager", "files are damaged. Install"},
+        {"not a scene", "objects:\n  - {name: Cut short\n",
+         "scenes/ocean.yaml:", "files are damaged. The first fault is at line 3 of scenes/ocean.yaml. Install"},
     };
-    for (const auto& [damage, cut, logged] : cases) {
+    for (const auto& [damage, cut, logged, told] : cases) {
         SCOPED_TRACE(damage);
         EXPECT_NO_THROW(PlayWithOceanCut(cut, fmt::format(R"(
             allow "{0}"
@@ -52,11 +54,11 @@ TEST(RoundGuardTest, ARoundThatCannotBePlayedEndsInTheMainMenuWithAnError) {
             call SceneLoader.LoadSceneByIndex 5
             until logged "{0}"
             until scene MainMenu within 10
-            until Text@"Dialog Body".text contains "files are damaged"
+            until Text@"Dialog Body".text contains "{1}"
             click "OK Button"
             click "Play Button"
         )",
-                                                          logged)));
+                                                          logged, told)));
     }
 }
 

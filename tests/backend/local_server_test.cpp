@@ -216,6 +216,25 @@ TEST_F(LocalServerTest, QuotesAndMarkupInNamesAreJustText) {
     EXPECT_FALSE(Login("marlin").isNull());
 }
 
+// The server sees only the digest, in which each letter outside ASCII is a "?": a password of those alone would let
+// in every password of its length in other letters.
+TEST_F(LocalServerTest, APasswordOfQuestionMarksAloneIsNeverSet) {
+    const Session marlin = Join("marlin");
+    for (const std::string& password : {std::string("?"), std::string("??????"), std::string(64, '?')}) {
+        const Json created = Post(
+            "users", {{"action", "create"}, {"Password", Md5(password)}, {"Username", "coral"}, {"CustomData", "{}"}});
+        EXPECT_FALSE(Succeeded(created)) << password;
+        EXPECT_THAT(created["message"].ToText(), HasSubstr("question marks")) << password;
+        EXPECT_FALSE(Succeeded(Post("users", {{"action", "change_pwd"}, {"Password", Md5(password)}}, marlin)));
+        EXPECT_FALSE(Succeeded(Post("users", {{"action", "change_pwd"},
+                                              {"Password", Md5(password)},
+                                              {"Username", "marlin"},
+                                              {"Code", RequestCode(marlin)}})));
+    }
+    EXPECT_FALSE(Login("marlin").isNull());
+    EXPECT_TRUE(Succeeded(Post("users", {{"action", "change_pwd"}, {"Password", Md5("?ab?")}}, marlin)));
+}
+
 TEST_F(LocalServerTest, AResetCodeWorksOnceForAWhileAndAllowsFewTries) {
     const Session marlin = Join("marlin");
     Join("other");

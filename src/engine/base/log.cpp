@@ -4,8 +4,12 @@
 #include <mutex>
 #include <vector>
 
+#include <fcntl.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <unistd.h>
+
+#include "engine/base/private_file.h"
 
 namespace reef {
 
@@ -59,7 +63,12 @@ void Log::SetFile(const std::string& path) {
     outlets.file.reset();
     if (path.empty()) return;
     try {
-        outlets.file = std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kLargestFile, 1);
+        // Made for the player alone before the sink opens it, as is each new file after the log has turned over.
+        spdlog::file_event_handlers privately;
+        privately.before_open = [](const spdlog::filename_t& name) {
+            if (const int file = OpenPrivateFile(name, O_WRONLY); file >= 0) close(file);
+        };
+        outlets.file = std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kLargestFile, 1, false, privately);
         outlets.file->set_pattern("%Y-%m-%d %T %l: %v");
     } catch (const spdlog::spdlog_ex& failure) {
         Warning("There will be no log file: {}", failure.what());

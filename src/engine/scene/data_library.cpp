@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/service.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tree_builder.h"
@@ -54,6 +55,8 @@ NodePtr DataLibrary::File(std::string_view path) {
             throw DataError(fmt::format("{} lies outside the assets", name));
         }
         const auto given = provided.find(path);
+        if (given == provided.end() && !MayLoad(name))
+            throw DataError(fmt::format("{} is not one of the game's files", name));
         node = ParseYaml(given == provided.end() ? Contents(folder / name) : given->second, name);
     });
 }
@@ -99,8 +102,13 @@ std::vector<std::string> DataLibrary::List(std::string_view subfolder) const {
     std::set<std::string> paths;
     std::error_code missing;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder / subfolder, missing)) {
-        if (file.path().extension() == ".yaml")
-            paths.insert(file.path().lexically_relative(folder).replace_extension());
+        if (file.path().extension() != ".yaml") continue;
+        const std::filesystem::path path = file.path().lexically_relative(folder);
+        if (MayLoad(path.generic_string())) {
+            paths.insert(std::filesystem::path(path).replace_extension());
+        } else {
+            Log::Warning("{} is not one of the game's files, so it is not loaded", file.path().string());
+        }
     }
     for (const auto& [path, text] : provided) {
         if (path.starts_with(fmt::format("{}/", subfolder))) paths.insert(path);
@@ -111,6 +119,9 @@ std::vector<std::string> DataLibrary::List(std::string_view subfolder) const {
 void DataLibrary::Provide(std::string_view path, std::string yaml) {
     provided.insert_or_assign(std::string(path), std::move(yaml));
     files.erase(std::string(path));
+    // Any template or definition may be made of that file, through others.
+    templates.clear();
+    definitions.clear();
     if (path == "world") catalogue_.reset();
 }
 

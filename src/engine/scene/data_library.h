@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/scene/data_files.h"
 #include "engine/scene/data_node.h"
@@ -32,7 +33,11 @@ public:
     Ref<GameObject> Template(std::string_view path);
 
     std::vector<std::string> List(std::string_view subfolder) const;
+    /// Reads `yaml` in place of the file at `path`; the templates and definitions built so far are built anew.
     void Provide(std::string_view path, std::string yaml);
+    /// Keeps to these files of the folder, by their paths below it with their endings: those that the install was
+    /// checked against. Any other is named in the log where a listing finds it, and refused where it is asked for.
+    void LoadOnly(std::set<std::string, std::less<>> paths) { shipped = std::move(paths); }
     void ReleaseAssets() { definitions.clear(); }
 
     /// The text of a file anywhere. Throws a `DataError`.
@@ -43,9 +48,12 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     NodePtr ThemeValue(std::string_view name);
+    bool MayLoad(const std::string& name) const { return !shipped || shipped->contains(name); }
 
     std::filesystem::path folder = World::Current().options().assetsFolder;
     std::optional<Catalogue> catalogue_;
+    /// Every file may be loaded when empty.
+    std::optional<std::set<std::string, std::less<>>> shipped;
     ByName<std::string> provided;
     ByName<NodePtr> files;
     /// Null for an entry that is being worked out.

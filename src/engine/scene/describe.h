@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bit>
+#include <stdexcept>
+#include <string>
 
 #include "engine/scene/value_type.h"
 
@@ -16,6 +18,15 @@
 /// OPERATIONS  member functions for listeners in data, messages and playtest. They take objects as
 ///             `Ref<T>`. One that returns a `Routine` is started.
 /// OVERLOAD    one form of an overloaded operation: its name, then its parameter types
+///
+/// After the fields, what data may write in them beyond what their types allow; reading data refuses anything else
+/// as a fault of its file and line:
+///
+///     BETWEEN(volume, 0, 1), AT_LEAST(count, 1), AT_MOST(delay, 60), ORDERED(distances), FILLED(targets)
+///
+/// BETWEEN, AT_LEAST, AT_MOST  bounds for every number within the field: itself, a list's entries, a record's parts
+/// ORDERED     the numbers within it come smallest first, as the two ends of a range do
+/// FILLED      a list that may not be empty
 #define DESCRIBE(Type, ...)                                                                        \
     using DescribedType = Type;                                                                    \
     static const ::reef::TypeInfo& StaticTypeInfo();                                               \
@@ -33,6 +44,11 @@
 #define OPERATIONS(...) (REEF_FOR_EACH(REEF_OPERATION, __VA_ARGS__) void())
 #define OVERLOAD(name, ...) \
     description.template Operation<::reef::detail::Overload<__VA_ARGS__>::Of(&Description::Type::name)>(#name)
+#define BETWEEN(name, low, high) description.Limit(#name, &DescribedType::name).Between(low, high)
+#define AT_LEAST(name, low) description.Limit(#name, &DescribedType::name).Between(low, ::reef::kUnbounded)
+#define AT_MOST(name, high) description.Limit(#name, &DescribedType::name).Between(-::reef::kUnbounded, high)
+#define ORDERED(name) description.Limit(#name, &DescribedType::name).ordered = true
+#define FILLED(name) description.Limit(#name, &DescribedType::name).filled = true
 
 /// Goes with every `DESCRIBE`, in a source file: `REGISTER(Door, Door::Hinge)`. That file must include the
 /// headers of the types that the fields refer to.
@@ -64,6 +80,8 @@
 namespace reef {
 
 class Routine;
+
+inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 template <class T>
 constexpr unsigned OverriddenHooks();
@@ -109,6 +127,15 @@ public:
         // In the Itanium ABI, which GCC and Clang follow, a pointer to a data member is its offset.
         const auto offset = std::bit_cast<std::ptrdiff_t>(static_cast<F T::*>(member));
         info.fields.push_back({name, role, &kValueType<std::remove_const_t<F>>, offset});
+    }
+
+    /// Of a field that this description has already listed.
+    template <class F, class Class>
+    FieldLimits& Limit(std::string_view name, F Class::* /*member*/) {
+        for (FieldInfo& field : info.fields) {
+            if (field.name == name) return field.limits;
+        }
+        throw std::logic_error(std::string(info.name) + " limits " + std::string(name) + " before listing it");
     }
 
     template <auto Getter>

@@ -109,7 +109,7 @@ void Scenes::Build(SceneLoad& load) {
     } catch (const DataError& failure) {
         Log::Error("{}", failure.what());
         load.isDone_ = load.hasFailed_ = true;
-        sceneFailed.Invoke(load.scene);
+        sceneFailed.Invoke(load.scene, failure.what());
     }
 }
 

@@ -52,8 +52,8 @@ class Scenes {
 public:
     /// Raised after the new scene's components are created.
     Event<const Scene&> sceneLoaded;
-    /// Raised when a scene's file cannot be built, once the error is logged.
-    Event<const Scene&> sceneFailed;
+    /// Raised when a scene's file cannot be built, once the error, which is given too, is logged.
+    Event<const Scene&, const std::string&> sceneFailed;
 
     /// The scene that was last loaded alone; build index -1 before the first.
     const Scene& activeScene() const { return active; }

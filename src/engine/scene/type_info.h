@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -84,6 +86,24 @@ struct Value {
     }
 };
 
+/// What data may write in a field beyond what its type allows. The bounds hold for every number within the value:
+/// the field itself, the entries of a list, the parts of a record.
+struct FieldLimits {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    /// The numbers within it come smallest first, as the two ends of a range do.
+    bool ordered = false;
+    /// A list that may not be empty.
+    bool filled = false;
+
+    FieldLimits& Between(double low, double high) {
+        least = low;
+        most = high;
+        return *this;
+    }
+    bool any() const { return ordered || filled || std::isfinite(least) || std::isfinite(most); }
+};
+
 struct FieldInfo {
     enum class Role {
         Stored,    ///< Read from data, copied, and written as JSON.
@@ -96,6 +116,7 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     std::ptrdiff_t offset = 0;
     Value (*getter)(void* self) = nullptr;
+    FieldLimits limits;
 
     /// The field within an instance of the type that lists it.
     Value In(void* self) const { return getter ? getter(self) : Value{static_cast<char*>(self) + offset, type}; }

@@ -1,6 +1,8 @@
 #include "engine/scene/value_reader.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -37,6 +39,84 @@ const TypeInfo* AssetTypeNamedIn(const DataNode& node) {
     return type && type->makeAsset ? type : nullptr;
 }
 
+/// A number within a value, and where it was written, if that can be told.
+struct Written {
+    double number;
+    const DataNode* node;
+};
+
+const DataNode* Part(const DataNode* node, std::string_view name, std::size_t index) {
+    if (!node) return nullptr;
+    if (node->isMap()) return node->Find(name).get();
+    if (node->isList()) return index < node->items.size() ? node->items[index].get() : nullptr;
+    return node;
+}
+
+/// Every number within a value, in order.
+void Collect(const Value& value, const DataNode* node, std::vector<Written>& numbers) {
+    const ValueType& type = *value.type;
+    switch (type.kind) {
+        case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node}); break;
+        case Kind::Float: numbers.push_back({value.As<float>(), node}); break;
+        case Kind::Double: numbers.push_back({value.As<double>(), node}); break;
+        case Kind::Record: {
+            const std::vector<Value> fields = StoredFields(value);
+            std::size_t index = 0;
+            type.described().ForEachField(value.data, [&](const FieldInfo& field, const Value& part) {
+                if (field.role != FieldInfo::Role::Stored) return;
+                Collect(part, fields.size() == 1 ? node : Part(node, field.name, index), numbers);
+                ++index;
+            });
+            break;
+        }
+        case Kind::List:
+        case Kind::Optional:
+            for (std::size_t i = 0; i < type.size(value.data); ++i)
+                Collect({type.at(value.data, i), type.element}, type.kind == Kind::List ? Part(node, "", i) : node,
+                        numbers);
+            break;
+        case Kind::Map:
+            for (const std::string& key : type.keys(value.data))
+                Collect({type.entry(value.data, key), type.element}, Part(node, key, 0), numbers);
+            break;
+        default: break;
+    }
+}
+
+/// Whole numbers as such, so that a bound reads as it was written.
+std::string NumberText(double number) {
+    if (number == std::trunc(number) && std::abs(number) < 1e15)
+        return fmt::format("{}", static_cast<long long>(number));
+    return fmt::format("{}", number);
+}
+
+/// How a value was written, on one line.
+std::string Shown(const DataNode& node) {
+    if (node.isScalar()) return node.text;
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < node.items.size(); ++i) {
+        const std::string item = Shown(*node.items[i]);
+        parts.push_back(node.isMap() ? fmt::format("{}: {}", node.keys[i]->text, item) : item);
+    }
+    return node.isMap() ? "{" + Join(parts, ", ") + "}" : "[" + Join(parts, ", ") + "]";
+}
+
+std::string Allowed(const FieldLimits& limits) {
+    if (std::isinf(limits.least)) return fmt::format("at most {}", NumberText(limits.most));
+    if (std::isinf(limits.most)) return fmt::format("at least {}", NumberText(limits.least));
+    return fmt::format("from {} to {}", NumberText(limits.least), NumberText(limits.most));
+}
+
+/// Whether text that a type could not take is a number beyond the `largest` that the type holds.
+bool IsTooLarge(std::string_view text, double largest) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (end != text.end()) return false;
+    return error == std::errc::result_out_of_range || (error == std::errc() && std::abs(number) > largest);
+}
+
 }  // namespace
 
 void ValueReader::Read(const DataNode& node, const Value& value) const {
@@ -45,7 +125,7 @@ void ValueReader::Read(const DataNode& node, const Value& value) const {
         case Kind::Bool: value.As<bool>() = Parsed(node, ParseBool, "true or false"); break;
         case Kind::Integer:
             if (!type.setInteger(value.data, Parsed(node, ParseLong, "a whole number")))
-                Fail(node, "the number is out of range");
+                Fail(node, fmt::format("{} is out of range here", node.text));
             break;
         case Kind::Float: value.As<float>() = Parsed(node, ParseFloat, "a number"); break;
         case Kind::Double: value.As<double>() = Parsed(node, ParseDouble, "a number"); break;
@@ -81,6 +161,31 @@ void ValueReader::ReadFields(const DataNode& node, Instance instance,
         if (!field || field->role != FieldInfo::Role::Stored)
             Fail(key, fmt::format("{} has no field {}", instance.type->name, key.text));
         Read(*node.items[i], field->In(self));
+        if (field->limits.any()) CheckLimits(*node.items[i], field->In(self), *field);
+    }
+}
+
+void ValueReader::CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const {
+    const FieldLimits& limits = field.limits;
+    if (limits.filled && value.type->size && value.type->size(value.data) == 0)
+        Fail(node, fmt::format("{} is empty, but it needs at least one entry", field.name));
+
+    std::vector<Written> numbers;
+    Collect(value, &node, numbers);
+    const bool isOne = numbers.size() == 1 && node.isScalar();
+    for (const auto& [number, place] : numbers) {
+        if (number >= limits.least && number <= limits.most) continue;
+        Fail(place ? *place : node,
+             isOne ? fmt::format("{} is {}, but it has to be {}", field.name, Shown(node), Allowed(limits))
+                   : fmt::format("{} is {}, but each of its numbers has to be {}", field.name, Shown(node),
+                                 Allowed(limits)));
+    }
+    if (!limits.ordered) return;
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        // The later of the two is named, which is where a value given to a template lands.
+        if (numbers[i - 1].number > numbers[i].number)
+            Fail(numbers[i].node ? *numbers[i].node : node,
+                 fmt::format("{} is {}, but its numbers have to come smallest first", field.name, Shown(node)));
     }
 }
 
@@ -107,6 +212,10 @@ const std::string& ValueReader::Word(const DataNode& node) const {
 template <class T>
 T ValueReader::Parsed(const DataNode& node, std::optional<T> (*parse)(std::string_view), std::string_view what) const {
     const std::optional<T> parsed = parse(Word(node));
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (!parsed && IsTooLarge(node.text, static_cast<double>(std::numeric_limits<T>::max())))
+            Fail(node, fmt::format("{} is out of range for {}", node.text, what));
+    }
     if (!parsed) Fail(node, fmt::format("expected {}, not \"{}\"", what, node.text));
     return *parsed;
 }

@@ -1,8 +1,10 @@
 #include "engine/services/local_analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/base/private_file.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
@@ -12,6 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& DataFolder() { return World::Current().options().dataFolder; }
+
+bool AppendTo(const fs::path& path, std::string_view line) {
+    const int file = OpenPrivateFile(path, O_WRONLY | O_APPEND);
+    if (file < 0) return false;
+    const bool written = write(file, line.data(), line.size()) == std::ssize(line);
+    return close(file) == 0 && written;
+}
 
 }  // namespace
 
@@ -65,7 +74,7 @@ void LocalAnalytics::Append(const std::string& line) const {
     const auto size = static_cast<std::int64_t>(fs::file_size(file, noFile));
     std::error_code error;
     if (!noFile && size + std::ssize(line) > maxBytes) fs::rename(file, fs::path(file) += ".1", error);
-    if (error || !(std::ofstream(file, std::ios::app) << line << std::flush)) {
+    if (error || !AppendTo(file, line)) {
         Log::Warning("An analytics event could not be written to {}", file.string());
     }
 }

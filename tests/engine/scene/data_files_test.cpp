@@ -104,7 +104,14 @@ TEST_F(DataFilesTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {"components: {Probe: {nubmer: 1}}", "Probe has no field nubmer"},
         {"components: {Probe: {scratch: 1}}", "Probe has no field scratch"},
         {"components: {Probe: {number: 1.5}}", "expected a whole number"},
-        {"components: {Probe: {number: 9999999999}}", "out of range"},
+        {"components: {Probe: {number: 9999999999}}", "9999999999 is out of range"},
+        {"components: {Probe: {offset: [1e39, 0, 0]}}", "1e39 is out of range for a number"},
+        {"components: {Probe: {reach: [5, 2]}}", "reach is [5, 2], but its numbers have to come smallest first"},
+        {"components: {Probe: {reach: {min: -1}}}",
+         "reach is {min: -1}, but each of its numbers has to be from 0 to 100"},
+        {"components: {Probe: {steps: []}}", "steps is empty, but it needs at least one entry"},
+        {"components: {Probe: {steps: [1, -2]}}", "steps is [1, -2], but each of its numbers has to be at least 0"},
+        {"components: {Probe: {links: [{to: ., weight: 11}]}}", "weight is 11, but it has to be from 0 to 10"},
         {"components: {Probe: {mood: Sad}}", "Sad is not one of Calm, Wild"},
         {"components: {Probe: {offset: [1, 2]}}", "a Vector3 has 3 values"},
         {"components: {Probe: {partner: Nobody}}", "no object \"Nobody\""},
@@ -125,6 +132,22 @@ TEST_F(DataFilesTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
     }
     EXPECT_THAT(RootObjects(), testing::IsEmpty());
     EXPECT_EQ(Journal::Take(), "");
+}
+
+TEST_F(DataFilesTest, ALimitIsHeldInTheFileWhereTheValueWasWritten) {
+    ProvideDataFile("templates/reach", "{parameters: {far: 2}, components: {Probe: {reach: [1, $far]}}}");
+    ProvideDataFile("definitions/weak", "{Feeble: {type: ProbeTuning,\n power: -1}}");
+    EXPECT_NO_THROW(Build("- {template: templates/reach, with: {far: 100}}"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"- {template: templates/reach, with: {far: 0.5}}",
+         "(text):1: object \"\": reach is [1, 0.5], but its numbers have to come smallest first"},
+        {"- {template: templates/reach, with: {far: 101}}",
+         "(text):1: object \"\": reach is [1, 101], but each of its numbers has to be from 0 to 100"},
+        {"- {components: {Probe: {tuning: definitions/weak#Feeble}}}",
+         "weak.yaml:2: entry \"Feeble\": power is -1, but it has to be at least 0"},
+    };
+    for (const auto& [scene, problem] : cases)
+        EXPECT_THAT([&] { Build(scene); }, ThrowsMessage<DataError>(HasSubstr(problem))) << scene;
 }
 
 TEST_F(DataFilesTest, FilesThatNeverEndAreRefused) {

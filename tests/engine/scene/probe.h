@@ -22,7 +22,7 @@ public:
     int range = 1;
     Ref<GameObject> effect;
 
-    DESCRIBE(ProbeTuning, FIELDS(power, range, effect))
+    DESCRIBE(ProbeTuning, FIELDS(power, range, effect), AT_LEAST(power, 0))
 };
 
 /// Has a field of every kind, notes each hook as "Object.Hook", and does in it what a test asks.
@@ -34,7 +34,7 @@ public:
         Ref<Transform> to;
         float weight = 1;
 
-        DESCRIBE(Link, FIELDS(to, weight))
+        DESCRIBE(Link, FIELDS(to, weight), BETWEEN(weight, 0, 10))
     };
 
     int number = 0;
@@ -49,6 +49,8 @@ public:
     std::map<std::string, int> prices;
     AssetRef<ProbeTuning> tuning;
     Event<int> onNumber;
+    RangedFloat reach{1, 2};
+    std::vector<float> steps{1};
     int scratch = 0;
 
     std::map<std::string, std::function<void()>> inHook;
@@ -58,8 +60,11 @@ public:
     void Ping() { Saw("Ping"); }
     void Ping(float strength) { Saw(Format("Ping{0}", strength)); }
 
-    DESCRIBE(Probe, FIELDS(number, text, mood, offset, color, curve, layers, partner, links, prices, tuning, onNumber),
-             STATE(scratch), OPERATIONS(SetNumber, Adopt), OVERLOAD(Ping), OVERLOAD(Ping, float))
+    DESCRIBE(Probe,
+             FIELDS(number, text, mood, offset, color, curve, layers, partner, links, prices, tuning, onNumber, reach,
+                    steps),
+             ORDERED(reach), BETWEEN(reach, 0, 100), FILLED(steps), AT_LEAST(steps, 0), STATE(scratch),
+             OPERATIONS(SetNumber, Adopt), OVERLOAD(Ping), OVERLOAD(Ping, float))
 
 private:
     void Created() override { Saw("Created"); }

@@ -74,6 +74,18 @@ TEST_F(BehavioursTest, MouseLookKeepsToItsAxesAndItsTiltLimit) {
     }
 }
 
+TEST_F(BehavioursTest, AReversedTiltLimitOrDurationRangeIsRefusedWhereItsUpperEndWasWritten) {
+    EXPECT_NO_THROW(Build("- {components: {MouseLook_Hose: {minimumY: 5, maximumY: 5}}}"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"- name: Look\n  components: {MouseLook_Hose: {minimumY: 30,\n    maximumY: -30}}",
+         "(text):3: object \"Look\": maximumY is -30, but it has to be at least minimumY, 30"},
+        {"- name: Fire\n  components: {ParticleSystemDestuctor: {minDuration: 4,\n    maxDuration: 2}}",
+         "(text):3: object \"Fire\": maxDuration is 2, but it has to be at least minDuration, 4"},
+    };
+    for (const auto& [scene, problem] : cases)
+        EXPECT_THAT([&] { Build(scene); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << scene;
+}
+
 TEST_F(BehavioursTest, ASweepSwingsInRealTimeAndMovesInGameTime) {
     auto& sweep = Make<AutoSweep>(R"(moveUnitsPerSecond: {space: World, speed: [2, 0, 0]},
         rotateDegreesPerSecond: {speed: [0, 1, 0], limits: {minimum: [0, 10, 0], maximum: [0, 50, 0]}})");

@@ -115,7 +115,7 @@ public:
                     maxLevel, experience, score, extraLives, health, maxHealth, shield, maxShield, energy, maxEnergy,
                     mana, maxMana, baseDamage, armor, maxArmor, criticalChance, criticalMultiplier, defense, resistance,
                     maxEncumbrance, encumbrance, premiumCurrency, serializedInventory, levelUps, hasSeenHowToPlay),
-             STATE(saveLocalDataOnClose, actor))
+             AT_LEAST(maxHealth, 0), STATE(saveLocalDataOnClose, actor))
 };
 
 }  // namespace reef

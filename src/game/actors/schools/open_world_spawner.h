@@ -38,6 +38,8 @@ public:
     DESCRIBE(OpenWorldSpawner,
              FIELDS(isSpawnPoolActive, ownerTransform, spawnDistance, despawnDistance, spawnPoolSize, terrainLayer,
                     spawnableObjects, monitorPollRate),
+             ORDERED(spawnDistance), AT_LEAST(spawnDistance, 0), AT_LEAST(despawnDistance, 0),
+             BETWEEN(spawnPoolSize, 0, 1000), FILLED(spawnableObjects), AT_LEAST(monitorPollRate, 0.001),
              STATE(spawnedObjects, terrain))
 
 private:

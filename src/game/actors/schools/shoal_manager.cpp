@@ -10,8 +10,6 @@ namespace reef {
 namespace {
 
 constexpr RangedInt kSecondsPerGoal{4, 7};
-/// Every fish looks at every other.
-constexpr int kLargestShoal = 200;
 
 }  // namespace
 

@@ -11,6 +11,8 @@ class Terrain;
 /// A school: it creates its fish, and gives them a new goal to swim to every few seconds.
 class ShoalManager : public Component {
 public:
+    /// The most fish in one school, since every fish looks at every other.
+    static constexpr int kLargestShoal = 200;
     /// The clearance that fish keep above the ground.
     static constexpr float terrainOffset = 1;
 
@@ -46,6 +48,7 @@ public:
     DESCRIBE(ShoalManager,
              FIELDS(fishPrefab, spawnAsChildren, repopulateWhenEmpty, waterLevel, shoalVolume, timer, shoalCountRange,
                     respawnTime, minSpeed, maxSpeed, terrain),
+             ORDERED(shoalCountRange), BETWEEN(shoalCountRange, 0, kLargestShoal),
              STATE(goal1, goal2, goalActual, allFish, isRespawning, shoalCount),
              OPERATIONS(Initialize, NewGoal, Disband))
 

@@ -12,7 +12,8 @@ public:
     Vector3 transitionVector;
     float transitionTime = 0;
 
-    DESCRIBE(DestroyOnTimer, FIELDS(delayTime, transitionVector, transitionTime))
+    DESCRIBE(DestroyOnTimer, FIELDS(delayTime, transitionVector, transitionTime), AT_LEAST(delayTime, 0),
+             AT_LEAST(transitionTime, 0))
 
 private:
     void Created() override { StartRoutine(CountDown()); }
@@ -25,7 +26,7 @@ class LifeTime : public Component {
 public:
     float Lifetime = 3;
 
-    DESCRIBE(LifeTime, FIELDS(Lifetime))
+    DESCRIBE(LifeTime, FIELDS(Lifetime), AT_LEAST(Lifetime, 0))
 
 private:
     void Started() override { Destroy(gameObject(), Lifetime); }

@@ -24,6 +24,7 @@ public:
              FIELDS(axes, sensitivityX, sensitivityY, minimumX, maximumX, minimumY, maximumY, rotationY))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Started() override;
     void Update() override;
 };

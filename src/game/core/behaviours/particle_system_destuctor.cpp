@@ -1,10 +1,21 @@
 #include "game/core/behaviours/particle_system_destuctor.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/effects/particle_system.h"
+#include "engine/scene/data_check.h"
 
 namespace reef {
 
 REGISTER(ParticleSystemDestuctor)
+
+void ParticleSystemDestuctor::CheckData(const DataCheck& check) const {
+    // The stop time is drawn between the two.
+    if (minDuration > maxDuration)
+        check.Refuse(
+            *this, "maxDuration",
+            fmt::format("maxDuration is {}, but it has to be at least minDuration, {}", maxDuration, minDuration));
+}
 
 Routine ParticleSystemDestuctor::BurnOut() {
     const auto systems = GetComponentsInChildren<ParticleSystem>();

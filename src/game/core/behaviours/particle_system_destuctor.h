@@ -14,10 +14,11 @@ public:
 
     void Stop() { m_EarlyStop = true; }
 
-    DESCRIBE(ParticleSystemDestuctor, FIELDS(minDuration, maxDuration), STATE(m_MaxLifetime, m_EarlyStop),
-             OPERATIONS(Stop))
+    DESCRIBE(ParticleSystemDestuctor, FIELDS(minDuration, maxDuration), AT_LEAST(minDuration, 0),
+             AT_LEAST(maxDuration, 0), STATE(m_MaxLifetime, m_EarlyStop), OPERATIONS(Stop))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Started() override { StartRoutine(BurnOut()); }
 
     Routine BurnOut();

@@ -16,7 +16,8 @@ public:
 
     InventoryItemData();
 
-    DESCRIBE(InventoryItemData, FIELDS(machineName, stackSize, maxQuantity))
+    DESCRIBE(InventoryItemData, FIELDS(machineName, stackSize, maxQuantity), AT_LEAST(stackSize, 0),
+             AT_LEAST(maxQuantity, 0))
 };
 
 /// One stack in the inventory.
@@ -35,7 +36,8 @@ struct InventoryEntry {
     /// `name` without the id.
     std::string_view itemName() const { return std::string_view(name).substr(0, name.rfind(" [")); }
 
-    DESCRIBE(InventoryEntry, FIELDS(machineName, name, quantity, maxQuantity), STATE(itemData, inventoryIndex))
+    DESCRIBE(InventoryEntry, FIELDS(machineName, name, quantity, maxQuantity), AT_LEAST(maxQuantity, 0),
+             STATE(itemData, inventoryIndex))
 };
 
 }  // namespace reef

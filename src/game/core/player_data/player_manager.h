@@ -78,6 +78,7 @@ public:
              FIELDS(dontDestroyOnLoad, currencyDenomination, startingMoney, triggerCasinoGameOnWeaponFire,
                     slotPointsPerSecond, slotReelQueueTick, pokerPointsPerSecond, eventApplyBuffEffect, eventRemoveBuff,
                     brrewardsOptIn),
+             AT_LEAST(slotReelQueueTick, 0),
              STATE(playerInfo, inventory, actor, rewardsOptInStatus, currentRewardPoints, slotBetIndex, paylinesIndex,
                    pokerBet),
              PROPERTIES(currentCredits),

@@ -72,6 +72,7 @@ public:
     DESCRIBE(SceneLoader,
              FIELDS(loginSceneIndex, mainMenuSceneIndex, loadingCanvas, fadeTime, fadeInCurve, fadeOutCurve,
                     progressBar, progressImage, sceneLoadDelay, eventLoadSuccess, eventLoadFail),
+             AT_LEAST(loginSceneIndex, 0), AT_LEAST(mainMenuSceneIndex, 0), AT_LEAST(fadeTime, 0),
              STATE(sceneIndex, sceneName, lastSceneIndex, loadProgress),
              OPERATIONS(LoadLoginScene, LoadMainMenuScene, LoadSceneByIndex, LoadSceneByIndexSilent, LoadSceneByName,
                         OnEventShowLoadingScreen, OnHideLoadingScreen, OnEventLoadComplete, SelfDestruct),

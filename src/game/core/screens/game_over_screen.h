@@ -69,6 +69,9 @@ public:
                     actionEarningsMultiplier, actionEarningsMultiplierValue, actionEarningsCreditsValue,
                     slotEarningsField, slotEarningsMultiplier, slotEarningsMultiplierValue, slotEarningsCreditsValue,
                     gameOverScreenFinished),
+             AT_LEAST(mainMenuSceneIndex, 0), AT_LEAST(summaryStartDelay, 0), AT_LEAST(summaryFieldDelay, 0),
+             AT_LEAST(countSpeed, 0), AT_LEAST(creditFlushSpeed, 0), AT_LEAST(accuracyMultiplier, 0),
+             AT_LEAST(actionEarningsMultiplier, 0), AT_LEAST(slotEarningsMultiplier, 0),
              STATE(accuracyCredits, actionEarningsCredits, slotEarningsCredits))
 
 private:

@@ -15,7 +15,7 @@ public:
     /// Seconds of scaled time.
     float gameOverDelay = 3;
 
-    DESCRIBE(GameOverTrigger, FIELDS(actionUIFadeout, deathNoticeScreen, gameOverDelay))
+    DESCRIBE(GameOverTrigger, FIELDS(actionUIFadeout, deathNoticeScreen, gameOverDelay), AT_LEAST(gameOverDelay, 0))
 
 private:
     void Created() override;

@@ -49,6 +49,7 @@ public:
     DESCRIBE(ScreenFadeInOut,
              FIELDS(m_waitForAudioSource, m_audioSource, m_preloadCanvas, DelayTime, DoFadeIn, FadeInSpeed, DoFadeOut,
                     FadeOutSpeed, DisplayTime, NextScene),
+             AT_LEAST(DelayTime, 0), AT_LEAST(FadeInSpeed, 0), AT_LEAST(FadeOutSpeed, 0), AT_LEAST(DisplayTime, 0),
              STATE(sceneStarting, sceneEnding), OPERATIONS(TriggerStartOfScene, TriggerEndOfScene, LoadNextScene))
 
 private:

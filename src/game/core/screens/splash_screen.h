@@ -41,6 +41,7 @@ public:
     DESCRIBE(SplashScreen,
              FIELDS(fadeObjects, startupCalls, startDelay, fadeInTime, fadeInGradient, fadeInCompleteCalls, DisplayTime,
                     fadeOutTime, fadeOutGradient, fadeOutCompleteCalls),
+             AT_LEAST(startDelay, 0), AT_LEAST(fadeInTime, 0), AT_LEAST(DisplayTime, 0), AT_LEAST(fadeOutTime, 0),
              OPERATIONS(FadeIn, FadeInDelay, FadeOut, FadeOutDelay, SelfDestruct))
 
 private:

@@ -29,7 +29,8 @@ public:
     /// Asks, in short steps, for the spins that finish the current cycle.
     void CompleteCasinoGame();
 
-    DESCRIBE(SpinQueue, FIELDS(maxSpinsInQueue), STATE(slotsGame, playerManager, slotReelSpinQueue, activeSlotReel),
+    DESCRIBE(SpinQueue, FIELDS(maxSpinsInQueue), AT_LEAST(maxSpinsInQueue, 0),
+             STATE(slotsGame, playerManager, slotReelSpinQueue, activeSlotReel),
              OPERATIONS(TriggerCasinoGame, TriggerSlotReel, ProcessSlotsQueue, CompleteCasinoGame))
 
 protected:

@@ -22,7 +22,8 @@ public:
     void DisableGameObject(float delay);
     void DestroyObject(Ref<GameObject> target) { Destroy(target); }
 
-    DESCRIBE(Countdown, FIELDS(timerName, quickTimerSeconds, timeSpeedMultiplier, useUnscaledTime), STATE(timer),
+    DESCRIBE(Countdown, FIELDS(timerName, quickTimerSeconds, timeSpeedMultiplier, useUnscaledTime),
+             AT_LEAST(quickTimerSeconds, 0), AT_LEAST(timeSpeedMultiplier, 0), STATE(timer),
              OPERATIONS(EnableComponent, DisableComponent, EnableGameObject, DisableGameObject, DestroyObject))
 
 protected:

@@ -27,6 +27,12 @@ void SaveNotice::Update() {
 
 void SaveNotice::OnSaveEnded(bool success, const std::string& error) {
     if (success && !isFailing) return;
+    // Once for each cause, since the game saves again and again while it lasts.
+    if (success) {
+        Log::Info("The account's progress is saved again");
+    } else if (!isFailing || error != reason) {
+        Log::Warning("The account's progress could not be saved: {}", error.empty() ? "no reason given" : error);
+    }
     hiding.Stop();
     isFailing = !success;
     reason = error;

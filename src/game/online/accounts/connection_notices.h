@@ -16,7 +16,7 @@ public:
     /// Real seconds for which the news of a working save stays.
     float secondsShownOnceSaved = 5;
 
-    DESCRIBE(SaveNotice, FIELDS(panel, message, secondsShownOnceSaved))
+    DESCRIBE(SaveNotice, FIELDS(panel, message, secondsShownOnceSaved), AT_LEAST(secondsShownOnceSaved, 0))
 
 private:
     void Created() override;

@@ -123,6 +123,7 @@ Routine UserManager::LogOutPlayer(bool /*registerNewPlayer*/) {
     co_await answer;
     if (!MessageDialog::IsConfirmed(dialog)) co_return;
 
+    Log::Info("{} signs out, as the player chose", ValtorManager::localUser()->userName);
     eventSavePlayerInfo.Invoke();
     co_await RealSeconds(kSignOutDelay);
     UserLogout();

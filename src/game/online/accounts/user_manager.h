@@ -128,6 +128,7 @@ public:
                     newAccountButton, ResetPasswordPanel, ChangePasswordUsername, NewPassword, Code, RequestCodeButton,
                     ChangePasswordButton, emailAddress, loadingText, leaderboardEntryContainer, firstPlaceIcon,
                     secondPlaceIcon, thirdPlaceIcon, eventLeaderboardLoaded, RowsToDisplay, topScoresToHighlight),
+             AT_LEAST(menuSceneIndex, 0), AT_LEAST(RowsToDisplay, 0), AT_LEAST(topScoresToHighlight, 0),
              STATE(startingEngines, startGameTriggered), PROPERTIES(PlayerIsGuest, ChangingPassword),
              OPERATIONS(LogInGuestPlayer, SetAutoLoginToggle, InitiateGameStartup, StartGame, LogOutPlayer,
                         ShowPreLogin, ShowUserLogin, ShowUserRegistration, HideUserScreens, UserRegister,

@@ -6,13 +6,15 @@
 #include "game/core/objects/optional_parts.h"
 #include "game/core/player_data/player_info.h"
 #include "game/online/accounts/forms/account_buttons.h"
+#include "game/online/accounts/forms/password_rule.h"
 #include "game/online/accounts/forms/populate_account_info.h"
-#include "game/online/accounts/shown_name.h"
+#include "game/online/accounts/forms/user_registration_validator.h"
 #include "game/online/accounts/user_manager.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_manager.h"
 #include "game/ui/dialogs/message_dialog_manager.h"
 #include "game/ui/widgets/screen_parts.h"
+#include "rules/shown_name.h"
 
 namespace reef {
 namespace {
@@ -25,6 +27,12 @@ void ShowNotice(std::string_view titleTerm, const std::string& message, DialogTy
 
 void ShowAlert(const std::string& message) { ShowNotice("attention", message, DialogTypes::Alert); }
 
+// The server's reasons for refusing the name itself, which the form then marks on the user-name field.
+bool IsAboutTheUsername(const std::string& error) {
+    return error == "That user name is taken" ||
+           error == "A user name cannot be empty, hold a comma, or begin or end with a space";
+}
+
 }  // namespace
 
 void UserManager::UserRegister() {
@@ -34,6 +42,8 @@ void UserManager::UserRegister() {
         return ShowRegisterStatus(Localized("hint_registerNoPass"));
     if (TextOf(registerEmail).empty()) return ShowRegisterStatus(Localized("hint_registerBadEmail"));
     if (TextOf(registerPassword) != TextOf(confirmPassword)) return ShowRegisterStatus(Localized("hint_userBadPass"));
+    if (const std::string fault = PasswordFault(TextOf(registerPassword)); !fault.empty())
+        return ShowRegisterStatus(fault);
     if (!ValtorManager::isInitialized()) return ShowRegisterStatus(Localized("hint_serverNotReady"));
 
     ShowRegisterStatus(Localized("hint_registerCreatingAccount"));
@@ -46,7 +56,10 @@ void UserManager::OnRegistered(const User& user, bool success, const std::string
     isRegistering = false;
     if (!success) {
         Log::Info("Registration failed: {}", error);
-        return ShowRegisterStatus(Localized("hint_registerFail") + "\n\r" + TranslatedReason(error));
+        ShowRegisterStatus(Localized("hint_registerFail") + "\n\r" + TranslatedReason(error));
+        const auto validator = registerPanel ? registerPanel->GetComponent<UserRegistrationValidator>() : nullptr;
+        if (validator && IsAboutTheUsername(error)) validator->RefuseUsername(user.userName, TranslatedReason(error));
+        return;
     }
 
     // Emptying an input sets off the form's validator, whose marks and message are then wiped.
@@ -88,6 +101,7 @@ void UserManager::ChangePassword() {
     const std::string name = TextOf(ChangePasswordUsername);
     const std::string password = TextOf(NewPassword);
     if (password.empty()) return ShowAlert(Localized("hint_registerNoPass"));
+    if (const std::string fault = PasswordFault(password); !fault.empty()) return ShowAlert(fault);
 
     const auto onReply = [this, name, password](bool success, const std::string& error) {
         if (!success) return ShowAlert(TranslatedReason(error));
@@ -139,7 +153,11 @@ void UserManager::UpdatePlayerAccountInfo() {
     const std::string password(Trim(TextOf(AccountPassword)));
     if (password != Trim(TextOf(AccountPasswordConfirm)))
         return ShowNotice("account_notice", Localized("account_passwordsDiffer"));
-    if (!password.empty()) ChangeUserPassword(password);
+    if (!password.empty()) {
+        if (const std::string fault = PasswordFault(password); !fault.empty())
+            return ShowNotice("account_notice", fault);
+        ChangeUserPassword(password);
+    }
     SaveIdentity({TextOf(AccountUsername), TextOf(AccountScreenname), TextOf(AccountEmail)});
 }
 

@@ -55,7 +55,7 @@ public:
 
     void TriggerDisplay();
 
-    DESCRIBE(ShowOtherGamesScreen, FIELDS(displayChance), OPERATIONS(TriggerDisplay))
+    DESCRIBE(ShowOtherGamesScreen, FIELDS(displayChance), BETWEEN(displayChance, 0, 1), OPERATIONS(TriggerDisplay))
 
 private:
     void Created() override;

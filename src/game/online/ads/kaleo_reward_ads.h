@@ -65,6 +65,8 @@ public:
              FIELDS(creditsDisplay, watchAdsPanel, offerAdsPanel, audioSource, buttons, rewardDelay,
                     iosRewardDelayMultiplier, tierOneReward, tierTwoReward, tierThreeReward, flyTextObject, placementId,
                     messageTime, journeyLength, eventSystem),
+             FILLED(buttons), AT_LEAST(rewardDelay, 0), AT_LEAST(tierOneReward, 0), AT_LEAST(tierTwoReward, 0),
+             AT_LEAST(tierThreeReward, 0), AT_LEAST(messageTime, 0),
              STATE(AdsInitialized, buttonIndex, pauseForAd, IsAdReady, adRewardGranted),
              OPERATIONS(InitAds, RewardAdButtonClick, SetEventSystemEnabled))
 

@@ -9,6 +9,7 @@
 #include "game/online/client/redaction.h"
 #include "game/online/client/release_info.h"
 #include "game/online/client/valtor_platform.h"
+#include "rules/password.h"
 
 namespace reef {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 constexpr char kServerScript[] = "server.php";
 
 std::string DigestOfAscii(DigestKind kind, std::string_view utf8) {
-    std::string ascii;
-    for (const unsigned char byte : utf8) {
-        if (byte < 0x80) ascii += static_cast<char>(byte);
-        if (byte >= 0xC0) ascii += '?';
-    }
+    const std::string ascii = DigestedText(utf8);
     return ascii.empty() ? "" : HexDigest(kind, ascii);
 }
 
@@ -149,10 +146,16 @@ void ValtorManager::OnServerInfo(bool success, const std::optional<ValtorServerI
 }
 
 void ValtorManager::KeepSessionAlive() {
+    if (!isInitialized() || !isAuthenticated()) return;
     // Somebody else may have signed in by the time that the ping fails.
-    Ping(true, {this, [pinged = localUser()](bool success) {
-                    if (!success && pinged->authenticated() && pinged == localUser()) platform().SetLocalUser(nullptr);
-                }});
+    const Callback<const Reply&> signOutUnlessAlive(this, [pinged = localUser()](const Reply& reply) {
+        if (reply.succeeded() || !pinged->authenticated() || pinged != localUser()) return;
+        Log::Warning("{} is signed out, because {}: {}", pinged->userName,
+                     reply.isRefusal() ? "the server refused the session" : "the ping had no answer",
+                     reply.error().empty() ? "no reason given" : reply.error());
+        platform().SetLocalUser(nullptr);
+    });
+    ScriptCall(kServerScript, "ping").Send(signOutUnlessAlive);
 }
 
 void ValtorManager::Sign(WebForm& form) const {

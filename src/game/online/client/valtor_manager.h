@@ -85,6 +85,7 @@ public:
              FIELDS(dontDestroyOnLoad, setAsDefaultSocialPlatform, secretKey, urlRootProduction, urlRootStage, useStage,
                     logDebugInfo, pingIntervalSeconds, onlineSeconds, playingSeconds, timezone, achievementUIObject,
                     achievementUIFunction, leaderboardUIObject, leaderboardUIFunction, onServerConnect),
+             AT_LEAST(onlineSeconds, 0), AT_LEAST(playingSeconds, 0),
              PROPERTIES(isAuthenticated, isDownloading, isCancelling), OPERATIONS(CancelRequest))
 
 private:

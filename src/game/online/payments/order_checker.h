@@ -29,7 +29,7 @@ public:
     void Finish() { Enter(CheckState::SUCCESS); }
     void Fail() { Enter(CheckState::FAILURE); }
 
-    DESCRIBE(OrderChecker, FIELDS(payID, accessToken, checkInterval, checkStatus),
+    DESCRIBE(OrderChecker, FIELDS(payID, accessToken, checkInterval, checkStatus), AT_LEAST(checkInterval, 0),
              OPERATIONS(StartChecking, GetPayment, ExecutePayment, Verify, Finish, Fail))
 
 private:

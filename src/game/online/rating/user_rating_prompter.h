@@ -44,6 +44,7 @@ public:
     DESCRIBE(UserRatingPrompter,
              FIELDS(FeedBackURL, ratingURLGoogle, ratingURLApple, rateUsStartPanel, askForRatingPanel,
                     askForFeedbackPanel, roundCountTrigger, feedbackThresholdDays),
+             AT_LEAST(roundCountTrigger, 0), AT_LEAST(feedbackThresholdDays, 0),
              STATE(hasOptedToReview, hasOptedOutOfFeedback, dateOfLastFeedBackOption, ratingURL),
              PROPERTIES(daysSinceLastFeedBackOption),
              OPERATIONS(CheckForRateUsPrompt, PromptUser, LeaveReview, LeaveFeedBack, DeclineFeedback))

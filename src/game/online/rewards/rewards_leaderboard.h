@@ -68,6 +68,7 @@ public:
                     leaderboardEntryContainer, totalRows, rowsToDisplay, topScoresToHighlight, rowHeightMultiplier,
                     firstPlaceIcon, firstPlaceColor, secondPlaceIcon, secondPlaceColor, thirdPlaceIcon, thirdPlaceColor,
                     winnerMaterial, nthPlaceColor, noPlaceColor, onLeaderboardLoaded),
+             AT_LEAST(totalRows, 0), AT_LEAST(rowsToDisplay, 0), AT_LEAST(topScoresToHighlight, 0),
              STATE(leaderboardEntries, titleFieldText, leaderboardLoaded),
              OPERATIONS(RefreshLeaderboardData, ClearLeaderboardScores))
 

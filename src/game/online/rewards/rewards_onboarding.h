@@ -24,7 +24,7 @@ public:
 
     void ShowOnboarding();
 
-    DESCRIBE(RewardsFirstChecker, FIELDS(displayDelay), OPERATIONS(ShowOnboarding))
+    DESCRIBE(RewardsFirstChecker, FIELDS(displayDelay), AT_LEAST(displayDelay, 0), OPERATIONS(ShowOnboarding))
 
 private:
     void Started() override;

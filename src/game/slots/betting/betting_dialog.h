@@ -59,7 +59,7 @@ public:
     void OnButtonDown();
 
     DESCRIBE(BettingPlayButton, FIELDS(betToggleGroup, selectGameText, slotsBettingWrapper, loadSceneIndex),
-             OPERATIONS(OnButtonDown))
+             AT_LEAST(loadSceneIndex, 0), OPERATIONS(OnButtonDown))
 
 private:
     void Started() override;

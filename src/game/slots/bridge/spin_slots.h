@@ -10,7 +10,7 @@ class SpinReward : public KillReward {
 public:
     RangedInt spinsRange{2, 3};
 
-    DESCRIBE(SpinReward, FIELDS(spinsRange))
+    DESCRIBE(SpinReward, FIELDS(spinsRange), ORDERED(spinsRange), AT_LEAST(spinsRange, 0))
 
 protected:
     SpinReward() = default;

@@ -36,7 +36,7 @@ public:
     void SwitchSlot(int index);
 
     DESCRIBE(DemoMenu, FIELDS(list, menu, imageLanguage, spriteEN, spriteJP, textFPS, showFPS, frequency),
-             STATE(current, FramesPerSec), OPERATIONS(ToggleMenu, ToggleLanguage, SwitchSlot))
+             AT_LEAST(frequency, 0), STATE(current, FramesPerSec), OPERATIONS(ToggleMenu, ToggleLanguage, SwitchSlot))
 
 private:
     void Created() override;

@@ -23,7 +23,7 @@ struct SymbolGen {
         bool showSymbolCounts = true;
         bool confirmGeneration = true;
 
-        DESCRIBE(Setting, FIELDS(spinsPerTry, sortMode, showSymbolCounts, confirmGeneration))
+        DESCRIBE(Setting, FIELDS(spinsPerTry, sortMode, showSymbolCounts, confirmGeneration), AT_LEAST(spinsPerTry, 0))
     };
 
     Ref<CustomSlot> slot;

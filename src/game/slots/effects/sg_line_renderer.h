@@ -26,7 +26,8 @@ public:
 
     void Populate(GraphicMesh& mesh, const Rect& rect) override;
 
-    DESCRIBE(SGLineRenderer, FIELDS(texture, uvRect, LineThickness, UseMargins, Margin, Points, relativeSize))
+    DESCRIBE(SGLineRenderer, FIELDS(texture, uvRect, LineThickness, UseMargins, Margin, Points, relativeSize),
+             AT_LEAST(LineThickness, 0))
 
 private:
     void PlacePoints(const Rect& rect);

@@ -34,8 +34,10 @@ struct SlotEffectManager {
 
         Sequence Play(CustomSlot& slot, bool isOut, Tween::Callback onComplete);
 
-        DESCRIBE(EffectTransition, FIELDS(disableTransition, target, duration, wait, fade, fadeEase, scale, scaleEase,
-                                          rotation, rotationEase))
+        DESCRIBE(EffectTransition,
+                 FIELDS(disableTransition, target, duration, wait, fade, fadeEase, scale, scaleEase, rotation,
+                        rotationEase),
+                 AT_LEAST(duration, 0), AT_LEAST(wait, 0), AT_LEAST(fade, 0))
     };
 
     /// A flourish of the symbols and the lines as the machine is activated.
@@ -57,7 +59,8 @@ struct SlotEffectManager {
 
         DESCRIBE(IntroEffect,
                  FIELDS(playOnlyOnce, introType, wait, duration, delay, rotation, rotationEase, vibrato, elasticity),
-                 STATE(isPlayed))
+                 AT_LEAST(wait, 0), AT_LEAST(duration, 0), AT_LEAST(delay, 0), AT_LEAST(vibrato, 0),
+                 AT_LEAST(elasticity, 0), STATE(isPlayed))
     };
 
     /// Shows a line as it is switched on.
@@ -69,7 +72,8 @@ struct SlotEffectManager {
 
         void Play(Line& line) const;
 
-        DESCRIBE(LineSwitchEffect, FIELDS(iconDuration, iconColorEase, pathDuration, pathColorEase))
+        DESCRIBE(LineSwitchEffect, FIELDS(iconDuration, iconColorEase, pathDuration, pathColorEase),
+                 AT_LEAST(iconDuration, 0), AT_LEAST(pathDuration, 0))
     };
 
     /// Shows a line that has won.
@@ -104,8 +108,10 @@ struct SlotEffectManager {
 
         Sequence Play(SymbolHolder& holder, int orderInLine) const;
 
-        DESCRIBE(SymbolHitEffect, FIELDS(id, ifChainsAtLeast, ifSymbolMatches, duration, delay, scale, scaleEase,
-                                         rotation, rotationEase))
+        DESCRIBE(SymbolHitEffect,
+                 FIELDS(id, ifChainsAtLeast, ifSymbolMatches, duration, delay, scale, scaleEase, rotation,
+                        rotationEase),
+                 AT_LEAST(ifChainsAtLeast, 0), AT_LEAST(duration, 0), AT_LEAST(delay, 0))
     };
 
     Ref<CustomSlot> slot;

@@ -27,7 +27,8 @@ struct SlotLayouter {
     void Refresh(bool rebuild) const;
 
     DESCRIBE(SlotLayouter,
-             FIELDS(slot, sizeSymbol, spacingSymbol, paddingMainScreen, linkLineManagerTransformToMainScreen, strips))
+             FIELDS(slot, sizeSymbol, spacingSymbol, paddingMainScreen, linkLineManagerTransformToMainScreen, strips),
+             AT_LEAST(sizeSymbol, 0))
 
 private:
     bool CanFillColumns() const;

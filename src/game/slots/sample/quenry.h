@@ -68,7 +68,8 @@ public:
     void DeleteSave(const std::string& id) const;
 
     DESCRIBE(Quenry, FIELDS(slot, assets, data, setting, ui, bonusGame, transitionTime, cg, mold),
-             OPERATIONS(Play, OnGameOver, AddExp, Save, Load, DeleteSave), OVERLOAD(OnSpinSlotReel))
+             AT_LEAST(transitionTime, 0), OPERATIONS(Play, OnGameOver, AddExp, Save, Load, DeleteSave),
+             OVERLOAD(OnSpinSlotReel))
 
 private:
     void Created() override;

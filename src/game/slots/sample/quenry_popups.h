@@ -41,7 +41,7 @@ public:
     /// "#" breaks the line. For 0 `seconds` it takes its own `duration`.
     void Play(std::string_view text, float seconds = 0);
 
-    DESCRIBE(QuenryEffectBalloon, FIELDS(textMain, image, moveY, duration, easeMove, easeScale))
+    DESCRIBE(QuenryEffectBalloon, FIELDS(textMain, image, moveY, duration, easeMove, easeScale), AT_LEAST(duration, 0))
 };
 
 }  // namespace reef

@@ -29,7 +29,8 @@ public:
         void Start(TweenSprite& sprite) const;
 
         DESCRIBE(TSTween,
-                 FIELDS(duration, easeFade, easeScale, easeRotation, easeMove, alpha, scale, rotation, anchorPos))
+                 FIELDS(duration, easeFade, easeScale, easeRotation, easeMove, alpha, scale, rotation, anchorPos),
+                 AT_LEAST(duration, 0))
     };
 
     /// Where the copies go; beside this one when empty.
@@ -47,7 +48,8 @@ public:
     /// `otherDelay` replaces `delay`, unless that is 0.
     void Play(std::optional<float> otherDelay = {});
 
-    DESCRIBE(TweenSprite, FIELDS(targetParent, tweens, delay, zeroScaleOnAwake, zeroAlphaOnAwake, sound, cg, text))
+    DESCRIBE(TweenSprite, FIELDS(targetParent, tweens, delay, zeroScaleOnAwake, zeroAlphaOnAwake, sound, cg, text),
+             AT_LEAST(delay, 0))
 
 private:
     void Created() override;

@@ -51,7 +51,7 @@ public:
 
     DESCRIBE(Symbol,
              FIELDS(animator, sprite, backgroundSprite, rowSize, _pays, payType, matchType, frequency, minCountPerReel),
-             STATE(pays, minChains, ignoreThisRound))
+             AT_LEAST(frequency, 0), AT_LEAST(minCountPerReel, 0), STATE(pays, minChains, ignoreThisRound))
 
 private:
     void CheckData(const DataCheck& check) const override;

@@ -14,7 +14,7 @@ public:
 
     void ShowMessage();
 
-    DESCRIBE(BasicMessageDialog, FIELDS(messageText, fontSize), OPERATIONS(ShowMessage))
+    DESCRIBE(BasicMessageDialog, FIELDS(messageText, fontSize), AT_LEAST(fontSize, 1), OPERATIONS(ShowMessage))
 };
 
 /// Has the button on its object ask, save, sign out and quit.
@@ -24,7 +24,7 @@ public:
 
     void OnButtonClick();
 
-    DESCRIBE(QuitGameButton, FIELDS(messageFontSize), OPERATIONS(OnButtonClick))
+    DESCRIBE(QuitGameButton, FIELDS(messageFontSize), AT_LEAST(messageFontSize, 1), OPERATIONS(OnButtonClick))
 
 private:
     void Created() override;

@@ -65,7 +65,7 @@ public:
              FIELDS(MessageType, DialogWrapperPanel, DialogType, InfoIcon, AlertIcon, WarningIcon, QuestionIcon,
                     messageTitle, messageBody, MessageFontSize, MessageControls, QuestionControls, ConfirmationText,
                     DialogHintToggle, FullscreenHintToggle, hintKeyName),
-             PROPERTIES(questionResponse),
+             AT_LEAST(MessageFontSize, 1), PROPERTIES(questionResponse),
              OPERATIONS(DialogSetType, DialogSetMessage, DialogSetHintKey, DialogShow, DisplayTypeIcon, DisplayControls,
                         DefaultDelagate, YesButtonClick, NoButtonClick, Destroy),
              OVERLOAD(DialogSetTitle, const std::string&))

@@ -16,7 +16,8 @@ public:
     /// Each picture's colour at creation, made opaque.
     std::vector<Color> startColor;
 
-    DESCRIBE(BloodSpatterManager, FIELDS(spatterFadeTime, bloodspatter), STATE(startColor))
+    DESCRIBE(BloodSpatterManager, FIELDS(spatterFadeTime, bloodspatter), AT_LEAST(spatterFadeTime, 0),
+             STATE(startColor))
 
 private:
     void Created() override;

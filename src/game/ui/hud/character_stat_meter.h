@@ -44,7 +44,7 @@ public:
              FIELDS(progressMeterType, progressMeterSlider, progressMeterImage, rawMeterImage, autoFindPlayer,
                     useTarvoActor, actor, sourceStat, displayPercentage, displayValue, displayMinMaxValues, useTwoLines,
                     reverseEval, meterAnimationSpeed),
-             OPERATIONS(SetActor, LocateActor, UpdateMeters))
+             AT_LEAST(meterAnimationSpeed, 0), OPERATIONS(SetActor, LocateActor, UpdateMeters))
 
 private:
     struct Reading {

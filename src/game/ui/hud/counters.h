@@ -18,7 +18,7 @@ public:
 
     void UpdatePlayerCurrency();
 
-    DESCRIBE(PlayerCurrencyDisplay, FIELDS(currencyField, refreshTime), STATE(playerManager),
+    DESCRIBE(PlayerCurrencyDisplay, FIELDS(currencyField, refreshTime), AT_LEAST(refreshTime, 0), STATE(playerManager),
              OPERATIONS(UpdatePlayerCurrency))
 
 private:

@@ -36,7 +36,7 @@ public:
     DESCRIBE(FigureMeter,
              FIELDS(textFieldType, richTextField, kaleoTextField, useWorldSpace, fadeInTime, fadeInCurve, fadeOutTime,
                     fadeOutCurve),
-             STATE(canvas, canvasGroup, camera, playerManager))
+             AT_LEAST(fadeInTime, 0), AT_LEAST(fadeOutTime, 0), STATE(canvas, canvasGroup, camera, playerManager))
 
 protected:
     explicit FigureMeter(bool inWorld) : useWorldSpace(inWorld) {}

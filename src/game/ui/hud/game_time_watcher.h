@@ -31,7 +31,7 @@ public:
     DESCRIBE(GameTimeWatcher,
              FIELDS(targetTimer, gaugeText, timeFormat, warningFlashThreshold, textGradient, gaugeTextUsesGradient,
                     otherTexts, timeGauge, gaugeGradient, responseSpeed, watchTimer),
-             STATE(blinks))
+             BETWEEN(warningFlashThreshold, 0, 1), AT_LEAST(responseSpeed, 0), STATE(blinks))
 
 private:
     void Started() override;

@@ -50,7 +50,7 @@ public:
     float animationSpeed = 5;
     float targetFillValue = -1;
 
-    DESCRIBE(HealthMeterFill, FIELDS(valueText, animationSpeed), STATE(targetFillValue))
+    DESCRIBE(HealthMeterFill, FIELDS(valueText, animationSpeed), AT_LEAST(animationSpeed, 0), STATE(targetFillValue))
 
 private:
     void Update() override;

@@ -22,7 +22,7 @@ public:
     /// Recolours both ends of `colorOverTime` too, but keeps their alpha.
     void SetColor(Color color);
 
-    DESCRIBE(FlyText, FIELDS(duration, speed, textMesh, colorOverTime), STATE(startTime, camera),
+    DESCRIBE(FlyText, FIELDS(duration, speed, textMesh, colorOverTime), AT_LEAST(duration, 0), STATE(startTime, camera),
              OPERATIONS(SetText, SetColor))
 
 private:

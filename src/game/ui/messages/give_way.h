@@ -31,7 +31,8 @@ public:
     /// Back in, in real seconds. Giving way is at once, so that no frame shows two texts over each other.
     float fadeInSeconds = 0.12f;
 
-    DESCRIBE(GiveWay, FIELDS(lane, rank, leastSeconds, isObstacle, givingWayAlpha, keepsOthersOff, fadeInSeconds))
+    DESCRIBE(GiveWay, FIELDS(lane, rank, leastSeconds, isObstacle, givingWayAlpha, keepsOthersOff, fadeInSeconds),
+             AT_LEAST(leastSeconds, 0), BETWEEN(givingWayAlpha, 0, 1), AT_LEAST(fadeInSeconds, 0))
 
     class Seen;
     class Traffic;

@@ -22,7 +22,7 @@ public:
     void Initialize();
 
     DESCRIBE(NextTargetButton, FIELDS(targetImage, targetButton, noTargetGradient, targetLockGradient, animationSpeed),
-             STATE(cycle), OPERATIONS(Initialize))
+             AT_LEAST(animationSpeed, 0), STATE(cycle), OPERATIONS(Initialize))
 
 private:
     void Started() override { Initialize(); }

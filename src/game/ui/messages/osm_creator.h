@@ -40,7 +40,9 @@ public:
     DESCRIBE(OSMCreator,
              FIELDS(Panel, UsePath, PathToPanel, MessageText, Font, FontSize, FontStyle, Color, OutlineColor,
                     OutlineSize, MessageHeight, MessageWidth, m_horizontalArea, m_verticalArea),
-             STATE(parent, centerScreen), OPERATIONS(CreateMessage, RandomLocationMessage, GetScreenBounds))
+             AT_LEAST(MessageHeight, 0), AT_LEAST(MessageWidth, 0), BETWEEN(m_horizontalArea, 0, 100),
+             BETWEEN(m_verticalArea, 0, 100), STATE(parent, centerScreen),
+             OPERATIONS(CreateMessage, RandomLocationMessage, GetScreenBounds))
 
 private:
     void Started() override;

@@ -36,7 +36,8 @@ public:
     /// Oldest first. It outlives a machine; the next one empties it.
     static const std::deque<OSMInstance>& OSMQueue();
 
-    DESCRIBE(OSMMachine, FIELDS(targetCanvas, OSMPrefab, spawnDelay, noticeColor, warningColor, discoveryColor))
+    DESCRIBE(OSMMachine, FIELDS(targetCanvas, OSMPrefab, spawnDelay, noticeColor, warningColor, discoveryColor),
+             AT_LEAST(spawnDelay, 0))
 
 private:
     void Created() override;

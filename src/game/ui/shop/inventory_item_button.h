@@ -53,7 +53,8 @@ public:
     DESCRIBE(InventoryItemButton,
              FIELDS(itemData, playerItem, button, layoutElement, nameText, stackText, quantityText, backgroundImage,
                     itemImage, lockedImage, itemScale, hideWeaponOnUnlock, weaponIcons, pricePanel, priceText,
-                    statusPanel, statusText, localizedName, purchaseText, unlockedText, equippedText, titleOutlines))
+                    statusPanel, statusText, localizedName, purchaseText, unlockedText, equippedText, titleOutlines),
+             AT_LEAST(itemScale, 0))
 };
 
 /// The colours of an equipment button.

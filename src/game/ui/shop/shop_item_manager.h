@@ -18,7 +18,8 @@ public:
     void OnLeft();
     void OnRight();
 
-    DESCRIBE(ShopItemManager, FIELDS(items, positions, maxVisibleItems, currentIndex), OPERATIONS(OnLeft, OnRight))
+    DESCRIBE(ShopItemManager, FIELDS(items, positions, maxVisibleItems, currentIndex), AT_LEAST(maxVisibleItems, 0),
+             AT_LEAST(currentIndex, 0), OPERATIONS(OnLeft, OnRight))
 
 private:
     void Started() override;

@@ -26,7 +26,8 @@ public:
     void DestroyCreditCanvas() { Destroy(ProductionCreditsCanvas); }
 
     DESCRIBE(CreditScroll, FIELDS(ProductionCreditsCanvas, FadeScreenImage, ScrollPanel, ScrollDelay, ScrollSpeed),
-             PROPERTIES(IsScrolling), OPERATIONS(ExitCreditsButtonClick, DestroyCreditCanvas))
+             AT_LEAST(ScrollDelay, 0), AT_LEAST(ScrollSpeed, 0), PROPERTIES(IsScrolling),
+             OPERATIONS(ExitCreditsButtonClick, DestroyCreditCanvas))
 
 private:
     void Created() override;
@@ -49,7 +50,8 @@ public:
     Ref<RectTransform> MyRectTransform() const { return m_myRectTransform; }
     int HeightMultiplier() const { return m_heightMultiplier; }
 
-    DESCRIBE(CreditScrollResizer, FIELDS(m_heightMultiplier), STATE(updatingY, lastRectWidth))
+    DESCRIBE(CreditScrollResizer, FIELDS(m_heightMultiplier), AT_LEAST(m_heightMultiplier, 0),
+             STATE(updatingY, lastRectWidth))
 
 private:
     void Enabled() override;

@@ -49,7 +49,7 @@ public:
     DESCRIBE(SlideAnimation,
              FIELDS(slideType, slideInFrom, slideOutTo, actWhenEnabled, playSound, actNow, animationSpeed,
                     endedAnimation, chainAnimation, onSlideInComplete, onSlideOutComplete, slidingAudioSource),
-             STATE(onScreenPosition, offScreenPosition, targetPosition),
+             AT_LEAST(animationSpeed, 0), STATE(onScreenPosition, offScreenPosition, targetPosition),
              OPERATIONS(Animate, SetOffset, SetTypeToSlideIn, SetTypeToSlideOut, SetSlideFromLeft, SetSlideFromRight,
                         SetSlideFromTop, SetSlideFromBottom, SetSlideToLeft, SetSlideToRight, SetSlideToTop,
                         SetSlideToBottom))

@@ -23,7 +23,8 @@ public:
     void Disable();
     // NOLINTEND(bugprone-virtual-near-miss)
 
-    DESCRIBE(BlinkComponent, FIELDS(parentCanvas, target, onTime, offTime, doBlink), OPERATIONS(Enable, Disable))
+    DESCRIBE(BlinkComponent, FIELDS(parentCanvas, target, onTime, offTime, doBlink), AT_LEAST(onTime, 0),
+             AT_LEAST(offTime, 0), OPERATIONS(Enable, Disable))
 
 private:
     void Created() override;

@@ -30,7 +30,8 @@ public:
     DESCRIBE(CanvasGroupTransition,
              FIELDS(enableCanvasOnStart, canvasGroup, enableCanvasGroupOnStart, useUnscaledTime, transitionDelay,
                     alphaCurve, transitionTime, onTransitionCompelte),
-             STATE(currentTime, hasStarted), OPERATIONS(SetEval, DestroyObject))
+             AT_LEAST(transitionDelay, 0), AT_LEAST(transitionTime, 0), STATE(currentTime, hasStarted),
+             OPERATIONS(SetEval, DestroyObject))
 
 private:
     void Created() override;

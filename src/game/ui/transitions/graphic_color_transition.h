@@ -35,7 +35,7 @@ public:
     DESCRIBE(GraphicColorTransition,
              FIELDS(graphics, useUnscaledTime, endlessLoop, invokeCompleteEventOnLoop, startDelay, transitionTime,
                     colorOverTime, eventTransitionComplete),
-             STATE(hasGraphics),
+             AT_LEAST(startDelay, 0), AT_LEAST(transitionTime, 0), STATE(hasGraphics),
              OPERATIONS(Stop, EnableComponent, DisableComponent, EnableObject, DisableObject, SetObjectActive,
                         DestroyObject))
 

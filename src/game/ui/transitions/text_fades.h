@@ -13,7 +13,8 @@ public:
     float cycleTime = 1;
     Gradient colorCycle;
 
-    DESCRIBE(FadeCycleRichText, FIELDS(startDelay, cycleTime, colorCycle))
+    DESCRIBE(FadeCycleRichText, FIELDS(startDelay, cycleTime, colorCycle), AT_LEAST(startDelay, 0),
+             AT_LEAST(cycleTime, 0))
 
 private:
     void Created() override;
@@ -35,7 +36,8 @@ public:
 
     void ResetColor() { StartRoutine(HoldStartColor()); }
 
-    DESCRIBE(TextColorFade, FIELDS(FadeDelay, StartColor, FadeColor, FadeSpeed), STATE(doFade), OPERATIONS(ResetColor))
+    DESCRIBE(TextColorFade, FIELDS(FadeDelay, StartColor, FadeColor, FadeSpeed), AT_LEAST(FadeDelay, 0),
+             AT_LEAST(FadeSpeed, 0), STATE(doFade), OPERATIONS(ResetColor))
 
 private:
     void Created() override;

@@ -20,7 +20,8 @@ public:
     Ref<RectTransform> rectTransform;
     Ref<LayoutElement> layoutElement;
 
-    DESCRIBE(LayoutElementAutosize, FIELDS(widthMuliplier, heightMuliplier, parentRectTransform, parentGroup))
+    DESCRIBE(LayoutElementAutosize, FIELDS(widthMuliplier, heightMuliplier, parentRectTransform, parentGroup),
+             AT_LEAST(widthMuliplier, 0), AT_LEAST(heightMuliplier, 0))
 
 private:
     void Created() override;
@@ -62,7 +63,8 @@ public:
     float ItemScale() const { return itemScale; }
     void AutosizeQuantifierRow();
 
-    DESCRIBE(PurchaseItemToggle, FIELDS(itemScale), STATE(startHeight), OPERATIONS(AutosizeQuantifierRow))
+    DESCRIBE(PurchaseItemToggle, FIELDS(itemScale), AT_LEAST(itemScale, 0), STATE(startHeight),
+             OPERATIONS(AutosizeQuantifierRow))
 
 private:
     void Started() override;

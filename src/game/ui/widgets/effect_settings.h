@@ -35,7 +35,8 @@ public:
     float DisplayTime = 3;
     float FadeoutTime = 0.125f;
 
-    DESCRIBE(FadeInOut, FIELDS(image, text, StartDelay, FadeinTime, DisplayTime, FadeoutTime))
+    DESCRIBE(FadeInOut, FIELDS(image, text, StartDelay, FadeinTime, DisplayTime, FadeoutTime), AT_LEAST(StartDelay, 0),
+             AT_LEAST(FadeinTime, 0), AT_LEAST(DisplayTime, 0), AT_LEAST(FadeoutTime, 0))
 };
 
 }  // namespace reef

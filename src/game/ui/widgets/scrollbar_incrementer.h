@@ -26,6 +26,7 @@ public:
     void Decrement() { StepTowards(0); }
 
     DESCRIBE(ScrollbarIncrementer, FIELDS(m_Scrollbar, m_OtherButton, m_ScrollTick, m_ScrollAmount, m_thisButton),
+             AT_LEAST(m_ScrollTick, 0), AT_LEAST(m_ScrollAmount, 0),
              OPERATIONS(OnPointerDown, OnPointerUp, Increment, Decrement))
 
 private:

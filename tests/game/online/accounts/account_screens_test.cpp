@@ -86,6 +86,92 @@ TEST_F(AccountScreensTest, AFieldThatPassesIsNotMarkedWrongForAnEarlierFault) {
     EXPECT_THAT(Shown("Register Status"), HasSubstr("same password"));
 }
 
+// The digest of a password keeps only its ASCII letters, so "пароль" would let in "ЖЖЖЖЖЖ".
+TEST_F(AccountScreensTest, EveryFormThatSetsAPasswordRefusesTheSameOnesBeforeSendingThem) {
+    const struct {
+        const char *password, *message;
+    } cases[] = {
+        {"abc", "at least 4"},
+        {"пароль", "cannot hold: п а р о л ь"},
+        {"ñandú-ñandú", "cannot hold: ñ ú"},
+        {"abcd", nullptr},
+    };
+    Register("marlin");
+    Press("Forgot Password Button");
+    Press("Request Code Button");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.password);
+        Enter("Reset Password Input", row.password);
+        Enter("Reset Code Input", "wrong");
+        Press("Change Password Button");
+        // An accepted one is sent, and the server refuses the code.
+        EXPECT_THAT(Dismiss(), HasSubstr(row.message ? row.message : "code"));
+    }
+    Screens().CloseResetPassword();
+
+    Press("Register Button");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.password);
+        Enter("Register Username Input", "coral");
+        Enter("Register Password Input", row.password);
+        Enter("Register Confirm Input", row.password);
+        Enter("Register Email Input", "coral@reef.example");
+        EXPECT_EQ(On<Button>("Create Account Button").interactable, !row.message);
+        if (!row.message) continue;
+        EXPECT_THAT(Shown("Register Status"), HasSubstr(row.message));
+        Screens().UserRegister();
+        Settle();
+        EXPECT_THAT(Shown("Register Status"), HasSubstr(row.message));
+    }
+    Press("Register Back Button");
+
+    SignIn("marlin");
+    ASSERT_EQ(SceneName(), "MainMenu");
+    Screens().ShowMyAccount();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.password);
+        Enter("Account Password Input", row.password);
+        Enter("Account Confirm Input", row.password);
+        Press("Update Account Button");
+        EXPECT_THAT(Dismiss(), HasSubstr(row.message ? row.message : "has been updated"));
+    }
+    SignOut();
+    SignIn("marlin", "abcd");
+    EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
+    Register("marlin");
+    Register("marlin");
+    const auto& validator = On<UserRegistrationValidator>("Register Panel");
+    const auto background = [this] { return On<InputField>("Register Username Input").targetGraphic->color; };
+    EXPECT_EQ(background(), validator.failColor);
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
+    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+
+    // Another field's change does not take the mark away.
+    Enter("Register Email Input", "marlin@reef.example");
+    EXPECT_EQ(background(), validator.failColor);
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
+    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+
+    Enter("Register Username Input", "coral");
+    EXPECT_EQ(background(), validator.passColor);
+    EXPECT_TRUE(On<Button>("Create Account Button").interactable);
+}
+
+TEST_F(AccountScreensTest, TheGuestIsNotToldToKeepAPassword) {
+    Press("Guest Button");
+    ASSERT_EQ(SceneName(), "MainMenu");
+    Screens().ShowMyAccount();
+    EXPECT_THAT(Shown("Account Password Hint"), HasSubstr("Guests have no password"));
+    SignOut();
+
+    Join("marlin");
+    Screens().ShowMyAccount();
+    EXPECT_EQ(Shown("Account Password Hint"), "Leave both passwords empty to keep the one you have.");
+}
+
 TEST_F(AccountScreensTest, ARefusedUpdateIsUndoneAndAnAcceptedOneOutlastsTheNextSave) {
     Register("coral");
     Join("marlin");

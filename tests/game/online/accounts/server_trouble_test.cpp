@@ -102,6 +102,19 @@ TEST_F(ServerTroubleTest, DozensOfSlowPeersOnThePortNeitherDelayNorSignOutThePla
     EXPECT_EQ(Player().credits, credits);
 }
 
+TEST_F(ServerTroubleTest, AFailingSaveIsLoggedOnceWithItsCauseAndSoIsItsRecovery) {
+    Join("marlin");
+    Save(100);
+    disk.Fill();
+    Save(1);
+    Save(2);
+    EXPECT_EQ(Logged("The account's progress could not be saved: The disk that holds the game's data is full"), 1);
+    disk.Empty();
+    Save(3);
+    Save(4);
+    EXPECT_EQ(Logged("The account's progress is saved again"), 1);
+}
+
 TEST_F(ServerTroubleTest, ASaveThatFailsWithoutAReasonIsToldInTheSentenceAlone) {
     Join("marlin");
     Player().saveEnded.Invoke(false, "");

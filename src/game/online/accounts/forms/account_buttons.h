@@ -58,7 +58,7 @@ public:
     std::vector<Ref<Canvas>> canvases;
     Ref<Text> buttonText;
 
-    DESCRIBE(UserPrivacyPolicyButton, FIELDS(canvasPollRate, canvases, buttonText))
+    DESCRIBE(UserPrivacyPolicyButton, FIELDS(canvasPollRate, canvases, buttonText), AT_LEAST(canvasPollRate, 0))
 
 private:
     void Enabled() override { polling = StartRoutine(Poll()); }

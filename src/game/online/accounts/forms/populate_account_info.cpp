@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
 #include "game/online/accounts/user_manager.h"
@@ -23,9 +24,12 @@ void PopulateAccountInfo::Populate() {
     // What was typed here and then abandoned must not become the password at the next update.
     Fill(form.AccountPassword, "");
     Fill(form.AccountPasswordConfirm, "");
-    form.ShowPasswordHint(Localized("hint_passwordNormal"));
-
     const bool mayEdit = !PlayerIsGuest();
+    // The guest's password is everybody's, and no form changes it. The label takes its term again when it is first
+    // shown and whenever the language changes, so the term is the hint's too.
+    const char* hint = mayEdit ? "hint_passwordNormal" : "hint_passwordGuest";
+    if (form.AccountPasswordInfo) form.AccountPasswordInfo->SetTerm(hint);
+    form.ShowPasswordHint(Localized(hint));
     for (const auto& input : {form.AccountUsername, form.AccountScreenname, form.AccountPassword,
                               form.AccountPasswordConfirm, form.AccountEmail}) {
         input->interactable = mayEdit;

@@ -44,19 +44,39 @@ void UserRegistrationValidator::OnValueChanged() {
 
 bool UserRegistrationValidator::ValidateFields() {
     const std::string& password = passwordInput->text;
+    const std::string usernameFault = UsernameFault();
+    const std::string passwordFault = PasswordFault(password, minPasswordLength);
     const std::array<Check, 4> checks{{
-        {usernameInput, CountCharacters(usernameInput->text) >= minUsernameLength, "msg_register_badUsername"},
-        {passwordInput, CountCharacters(password) >= minPasswordLength, "msg_register_badPass"},
-        {confirmPasswordInput, !password.empty() && confirmPasswordInput->text == password, "msg_register_matchPass"},
-        {emailInput, IsValidEmail(emailInput->text), "msg_register_badEmail"},
+        {usernameInput, usernameFault.empty(), usernameFault},
+        {passwordInput, passwordFault.empty(), passwordFault},
+        {confirmPasswordInput, !password.empty() && confirmPasswordInput->text == password,
+         Localized("msg_register_matchPass")},
+        {emailInput, IsValidEmail(emailInput->text), Localized("msg_register_badEmail")},
     }};
     const auto failure = std::ranges::find(checks, false, &Check::passes);
     for (const Check& check : checks) Paint(*check.input, check.passes ? passColor : kUnmarked);
     if (failure == checks.end()) return true;
-    Paint(*failure->input, failColor);
-    statusText->color = failColor;
-    SetStatusText(Localized(failure->failureTerm));
+    MarkFailure(*failure);
     return false;
+}
+
+void UserRegistrationValidator::RefuseUsername(const std::string& name, const std::string& reason) {
+    refusedUsernames[name] = reason;
+    Paint(*usernameInput, failColor);
+    if (submitButton) submitButton->interactable = false;
+}
+
+std::string UserRegistrationValidator::UsernameFault() const {
+    const std::string& name = usernameInput->text;
+    if (CountCharacters(name) < minUsernameLength) return Localized("msg_register_badUsername");
+    const auto refused = refusedUsernames.find(name);
+    return refused == refusedUsernames.end() ? "" : refused->second;
+}
+
+void UserRegistrationValidator::MarkFailure(const Check& check) {
+    Paint(*check.input, failColor);
+    statusText->color = failColor;
+    SetStatusText(check.failure);
 }
 
 void UserRegistrationValidator::SetStatusText(const std::string& text) { ShowLiterally(statusText, text); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/online/accounts/forms/password_rule.h"
 
 namespace reef {
 
@@ -22,7 +24,7 @@ public:
     unsigned minUsernameLength = 3;
     Ref<InputField> passwordInput;
     Ref<InputField> confirmPasswordInput;
-    unsigned minPasswordLength = 4;
+    unsigned minPasswordLength = kMinPasswordLength;
     Ref<InputField> emailInput;
     Ref<Button> submitButton;
     Color passColor{0.5f, 1, 0.5f, 1};
@@ -33,6 +35,9 @@ public:
     void OnValueChanged();
     bool ValidateFields();
     void SetStatusText(const std::string& text);
+    /// Marks the user name as refused by the server, for the reason given, until it is changed; the button stays
+    /// locked while it is typed again.
+    void RefuseUsername(const std::string& name, const std::string& reason);
 
     DESCRIBE(UserRegistrationValidator,
              FIELDS(statusText, usernameInput, minUsernameLength, passwordInput, confirmPasswordInput,
@@ -43,8 +48,14 @@ private:
     struct Check {
         Ref<InputField> input;
         bool passes = false;
-        std::string_view failureTerm;
+        std::string failure;
     };
+
+    std::string UsernameFault() const;
+    void MarkFailure(const Check& check);
+
+    /// The server's reason for each name that it has refused, already in the player's language.
+    std::map<std::string, std::string> refusedUsernames;
 };
 
 /// Locks the button on its object while an input is blank, or the validator beside it is not satisfied.

@@ -39,7 +39,7 @@ public:
     /// In real seconds.
     float loadDelay = 2;
 
-    DESCRIBE(LeaderboardButton, FIELDS(loadDelay))
+    DESCRIBE(LeaderboardButton, FIELDS(loadDelay), AT_LEAST(loadDelay, 0))
 
 private:
     void Created() override;

@@ -1,17 +1,13 @@
-#include "backend/shown_name.h"
+#include "rules/shown_name.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "game/online/accounts/shown_name.h"
-
 namespace reef {
 namespace {
 
-// The server and the account form each keep the rule; they must answer alike for every name.
-TEST(ShownNameTest, TheServerAndTheAccountFormAgreeOnEveryName) {
-    static_assert(kMaxShownNameBytes == backend::kMaxShownNameBytes);
+TEST(ShownNameTest, ANameIsShownWithinItsLengthAndWithoutWhatAListWouldChange) {
     const struct {
         std::string name;
         bool isShown;
@@ -27,10 +23,7 @@ TEST(ShownNameTest, TheServerAndTheAccountFormAgreeOnEveryName) {
         {"Big\tFin", false},
         {std::string("Big\0Fin", 7), false},
     };
-    for (const auto& row : cases) {
-        EXPECT_EQ(IsShownName(row.name), row.isShown) << row.name;
-        EXPECT_EQ(backend::IsShownName(row.name), row.isShown) << row.name;
-    }
+    for (const auto& row : cases) EXPECT_EQ(IsShownName(row.name), row.isShown) << row.name;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "engine/base/private_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace reef {
+
+int OpenPrivateFile(const std::filesystem::path& path, int flags) {
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    const int file = open(path.c_str(), flags | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (file >= 0) fchmod(file, kOwnerOnly);
+    return file;
+}
+
+}  // namespace reef

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,10 +60,10 @@ private:
     int descriptor;
 };
 
-/// A connection that may still be on its way when it returns, when `waits` is false: the server's queue of
+/// A connection that may still be on its way when it returns, unless a deadline is given: the server's queue of
 /// connections that it has not taken yet may be full, and then the kernel keeps trying for a long while.
-Socket ConnectToPort(int port, bool waits = true) {
-    Socket socket(::socket(AF_INET, SOCK_STREAM | (waits ? 0 : SOCK_NONBLOCK), 0));
+Socket ConnectToPort(int port, std::optional<Clock::time_point> deadline = {}) {
+    Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -72,7 +73,14 @@ Socket ConnectToPort(int port, bool waits = true) {
     if (!isOnItsWay) return Socket();
     const int on = 1;
     setsockopt(socket.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    return socket;
+    if (!deadline) return socket;
+    pollfd wait{socket.fd(), POLLOUT, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+    int error = 0;
+    socklen_t size = sizeof error;
+    const bool isConnected = poll(&wait, 1, static_cast<int>(std::max<long>(0, left))) == 1 &&
+                             getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    return isConnected ? std::move(socket) : Socket();
 }
 
 Socket ConnectToFile(const std::string& path) {
@@ -177,7 +185,7 @@ void HoldSlowConnections(const Options& options, Clock::time_point end) {
                 ++dropped;
             }
             if (!connection.socket.isOpen()) {
-                connection.socket = ConnectToPort(options.port, false);
+                connection.socket = ConnectToPort(options.port);
                 connection.sent = 0;
                 opened += connection.socket.isOpen() ? 1 : 0;
             }
@@ -209,9 +217,10 @@ void Flood(const Options& options, Clock::time_point end) {
                             options.port, body.size(), body),
             };
             for (std::size_t n = 0; Clock::now() < end; ++n) {
-                const Socket socket = ConnectToPort(options.port);
+                const auto deadline = std::min(end, Clock::now() + kProbeTimeout);
+                const Socket socket = ConnectToPort(options.port, deadline);
                 const int status = socket.isOpen() && SendAll(socket, requests[n % std::size(requests)])
-                                       ? ReadStatus(socket, std::min(end, Clock::now() + kProbeTimeout))
+                                       ? ReadStatus(socket, deadline)
                                        : 0;
                 (status == 200 ? answered : status == 0 ? unanswered : refused) += 1;
             }

@@ -65,16 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadableScreensTest,
 /// Also counts the frames in which it saw the reticle.
 std::vector<std::string> TextsOverTheReticle(const std::vector<SeenText>& texts, int& framesSeen) {
     std::vector<std::string> found;
+    bool seen = false;
     for (const Ref<TargetMarker> marker : FindComponents<TargetMarker>()) {
         for (const Ref<SpriteRenderer> ring : {marker->innerRenderer, marker->outerRenderer}) {
             const std::optional<Rect> area = ring && ring->isActiveAndEnabled() ? SeenArea(*ring) : std::nullopt;
             if (!area) continue;
-            ++framesSeen;
+            seen = true;
             for (const SeenText& text : texts) {
                 if (Overlap(text.area, *area)) found.push_back("\"" + text.words + "\" (" + text.path + ")");
             }
         }
     }
+    framesSeen += seen;
     return found;
 }
 

@@ -7,11 +7,14 @@
 #include "app/playtest/hunter.h"
 #include "app/playtest/runner.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "game/actors/damage/fly_text_reaction.h"
 #include "game/actors/pickups/buff_feeding_frenzy.h"
 #include "game/actors/pickups/buff_spinvincible.h"
+#include "game/core/scenes/scene_loader.h"
 #include "game/player/targeting/target_marker.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
@@ -167,6 +170,30 @@ TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnothe
     });
     EXPECT_GT(numbersShown, 30);
     EXPECT_EQ(numbersRead, 0) << "frames with a number read through the summary's dimmer";
+}
+
+TEST_P(ReadableScreensTest, TheLoadingScreenHidesTheDialogBelowItFromItsFirstFrame) {
+    playtest::Runner& game = Launch("SignIn");
+    game.Play("click \"Guest Button\"\nuntil scene MainMenu\nclick \"Play Button\"\nwait 0.5\nclick \"Dive Button\"");
+    std::vector<std::string> showingThrough;
+    int loadingFrames = 0;
+    const auto look = [&] {
+        const Ref<SceneLoader> loader = SceneLoader::instance;
+        const bool isShown = loader && loader->loadingCanvas && loader->loadingCanvas->isActiveAndEnabled();
+        if (!isShown || Service<Scenes>().activeScene().name != "MainMenu") return;
+        ++loadingFrames;
+        // Even faintly: the first frame stays up for as long as the load holds the game.
+        std::vector<std::string> below;
+        for (const SeenText& text : ReadableTexts(0.05f)) {
+            if (text.path.find("Loading Screen") == std::string::npos)
+                below.push_back(text.words + " (" + text.path + ")");
+        }
+        Note(showingThrough, below);
+    };
+    look();
+    game.RunFor(1, look);
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_THAT(showingThrough, testing::IsEmpty());
 }
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {

@@ -3,18 +3,21 @@
 
 #include <iostream>
 #include <regex>
+#include <set>
 
 #include "app/playtest/hunter.h"
 #include "app/playtest/runner.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "game/actors/damage/fly_text_reaction.h"
 #include "game/actors/pickups/buff_feeding_frenzy.h"
 #include "game/actors/pickups/buff_spinvincible.h"
 #include "game/core/scenes/scene_loader.h"
+#include "game/core/version.h"
 #include "game/player/targeting/target_marker.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
@@ -194,6 +197,33 @@ TEST_P(ReadableScreensTest, TheLoadingScreenHidesTheDialogBelowItFromItsFirstFra
     game.RunFor(1, look);
     EXPECT_GT(loadingFrames, 0);
     EXPECT_THAT(showingThrough, testing::IsEmpty());
+}
+
+TEST_P(ReadableScreensTest, TheAboutScreenOpensWithNoTextCutByItsWindowAndNamesItsVersionOnce) {
+    playtest::Runner& game = Launch("SignIn");
+    game.Play("click \"Guest Button\"\nuntil scene MainMenu\nclick \"Credits Button\"");
+    std::vector<std::string> cut;
+    std::set<std::string> belowTheRoll;
+    int frames = 0;
+    // Before it rolls, what the first look takes in: a text at the edge should read as going on below it.
+    game.RunFor(1, [&] {
+        const Ref<GameObject> roll = FindObjectNamed("Roll");
+        const std::optional<Rect> window = roll ? ScreenRectOf(roll->transform().parent()->gameObject()) : std::nullopt;
+        if (!window) return;
+        ++frames;
+        for (const SeenText& text : ReadableTexts()) {
+            if (text.path.find("/Roll/") == std::string::npos) {
+                if (text.path.find("Title Plate") == std::string::npos) belowTheRoll.insert(text.words);
+                continue;
+            }
+            // The window's mask cuts off the letters that leave it.
+            const bool isCut = text.area.y <= window->y + 1 || text.area.max().y >= window->max().y - 1;
+            if (isCut) Note(cut, {"\"" + text.words + "\""});
+        }
+    });
+    EXPECT_GT(frames, 30);
+    EXPECT_THAT(cut, testing::IsEmpty()) << "texts read while the window's edge cuts them";
+    EXPECT_THAT(belowTheRoll, testing::ElementsAre("v" + std::string(kApplicationVersion)));
 }
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {

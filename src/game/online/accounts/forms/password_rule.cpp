@@ -49,6 +49,4 @@ std::string PasswordFault(std::string_view password, unsigned minLength) {
     return "";
 }
 
-std::string SignInPasswordFault(std::string_view password) { return UnkeptFault(password, "hint_loginBadCharacters"); }
-
 }  // namespace reef

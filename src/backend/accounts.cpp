@@ -218,8 +218,9 @@ bool Accounts::HasPassword(AccountId account, const std::string& digest) const {
 void Accounts::MarkSeen(AccountId account, const Request& request) {
     try {
         database.Run("UPDATE accounts SET last_seen = ? WHERE id = ?", request.time, account);
-    } catch (const SQLite::Exception& failure) {
-        if (StorageTrouble(failure).empty() || IsDamage(failure)) throw;
+    } catch (const std::exception& failure) {
+        const StorageFault fault = FaultOf(failure);
+        if (fault == StorageFault::None || fault == StorageFault::Damaged) throw;
         if (log) log(fmt::format("the account {} could not be marked as seen: {}", account, failure.what()));
     }
 }

@@ -1,10 +1,12 @@
 #include "backend/database.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "backend/private_file.h"
 #include "backend/storage.h"
@@ -81,8 +83,6 @@ constexpr char kFirstRows[] = R"(
 
 /// Files of the database that SQLite makes beside it.
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
-/// Bytes; less than this is too little for the journal and a few pages.
-constexpr std::uintmax_t kLeastRoom = 1 << 20;
 
 /// A disk that the system has made read-only refuses every write, however much room it has.
 bool IsReadOnly(const std::filesystem::path& folder) {
@@ -90,18 +90,8 @@ bool IsReadOnly(const std::filesystem::path& folder) {
     return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
-bool IsDiskFull(const std::filesystem::path& folder, const std::exception& failure) {
-    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure)) {
-        if ((sqlite->getErrorCode() & 0xff) == SQLITE_FULL) return true;
-    }
-    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
-        if (system->code() == std::errc::no_space_on_device) return true;
-    }
-    // A full disk often shows only as an error of reading or writing.
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(folder, error);
-    return !error && space.available < kLeastRoom;
-}
+/// A file that only its permissions keep from being changed, on a disk that could change it.
+bool IsReadOnlyFile(const std::filesystem::path& file) { return access(file.c_str(), W_OK) != 0 && errno == EACCES; }
 
 /// What keeps the game from its accounts, in the player's words, with what they can do about it.
 std::string Explain(const std::filesystem::path& file, const std::exception& failure) {
@@ -112,19 +102,20 @@ std::string Explain(const std::filesystem::path& file, const std::exception& fai
             "and the game will make a new file of accounts.",
             file.string());
     }
-    if (IsDamage(failure)) {
+    const StorageFault fault = FaultOf(failure);
+    if (fault == StorageFault::Damaged) {
         return fmt::format(
             "The game's accounts in {} are damaged. Move the file elsewhere to start again with no "
             "accounts, or put back a copy of it that you kept.",
             file.string());
     }
-    if (IsReadOnly(file.parent_path())) {
+    if (IsReadOnly(file.parent_path()) || (fault == StorageFault::ReadOnly && !IsReadOnlyFile(file))) {
         return fmt::format(
             "The disk that holds {} is read-only, so the game's accounts there cannot be changed. Start the "
             "game again once that disk can be written to, or give the game another folder with --data-dir.",
             file.parent_path().string());
     }
-    if (IsDiskFull(file.parent_path(), failure)) {
+    if (fault == StorageFault::Full) {
         return fmt::format(
             "The disk that holds {} is full, so the game cannot keep its accounts there. Free some "
             "space on it and start the game again.",
@@ -136,8 +127,19 @@ std::string Explain(const std::filesystem::path& file, const std::exception& fai
         file.string(), failure.what());
 }
 
-SQLite::Database Connect(const std::string& name, std::int64_t now) {
-    SQLite::Database connection(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+/// Reads every page, so that damage anywhere in the file is found before the game relies on it.
+void CheckWhole(SQLite::Database& connection) {
+    SQLite::Statement check(connection, "PRAGMA integrity_check(1)");
+    if (!check.executeStep()) return;
+    const std::string found = check.getColumn(0).getString();
+    if (found != "ok") throw SQLite::Exception("the check of the whole file found: " + found, SQLITE_CORRUPT);
+}
+
+SQLite::Database Open(const std::string& name) {
+    return SQLite::Database(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+}
+
+void Prepare(SQLite::Database& connection, std::int64_t now) {
     // A commit is on the disk before the reply that acknowledges it leaves.
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (connection.execAndGet("PRAGMA user_version").getInt() == 0) {
@@ -149,6 +151,30 @@ SQLite::Database Connect(const std::string& name, std::int64_t now) {
         publish.exec();
         transaction.commit();
     }
+}
+
+SQLite::Database ConnectInMemory(std::int64_t now) {
+    SQLite::Database connection = Open(":memory:");
+    Prepare(connection, now);
+    return connection;
+}
+
+/// A full or read-only disk often shows in SQLite only as an error of reading or writing; the system's own error
+/// number then tells which.
+SQLite::Database Connect(const std::filesystem::path& file, std::int64_t now) {
+    SQLite::Database connection = Open(file.string());
+    try {
+        Prepare(connection, now);
+        CheckWhole(connection);
+        // A file that cannot be written still opens and reads, and would fail only at the first save.
+        connection.exec("BEGIN IMMEDIATE; ROLLBACK");
+    } catch (const SQLite::Exception& failure) {
+        const std::system_error cause(sqlite3_system_errno(connection.getHandle()), std::generic_category(),
+                                      failure.what());
+        const StorageFault fault = FaultOf(cause);
+        if (fault == StorageFault::Full || fault == StorageFault::ReadOnly) throw cause;
+        throw;
+    }
     return connection;
 }
 
@@ -157,7 +183,7 @@ SQLite::Database ConnectToFile(const std::filesystem::path& folder, std::int64_t
     bool isNew = false;
     try {
         isNew = CreatePrivateFile(file);
-        return Connect(file.string(), now);
+        return Connect(file, now);
     } catch (const std::exception& failure) {
         // A file that this launch made holds nothing yet, and would only be in the way.
         std::error_code error;
@@ -172,6 +198,17 @@ SQLite::Database ConnectToFile(const std::filesystem::path& folder, std::int64_t
 }  // namespace
 
 Database::Database(const std::filesystem::path& folder, std::int64_t now)
-    : connection(folder.empty() ? Connect(":memory:", now) : ConnectToFile(folder, now)) {}
+    : connection(folder.empty() ? ConnectInMemory(now) : ConnectToFile(folder, now)) {}
+
+void Database::CheckInPlace() {
+    int moved = 0;
+    sqlite3_file_control(connection.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved) {
+        throw MovedStore(
+            fmt::format("{} is no longer the file that the server writes to: it has been moved, deleted "
+                        "or replaced",
+                        connection.getFilename()));
+    }
+}
 
 }  // namespace reef::backend

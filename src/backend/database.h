@@ -24,9 +24,11 @@ public:
         return statement;
     }
 
-    /// Runs a statement that gives no rows, and returns how many it changed.
+    /// Runs a statement that gives no rows, and returns how many it changed. Throws a `MovedStore` when the file is no
+    /// longer at its path.
     template <std::size_t Size, class... Values>
     int Run(const char (&sql)[Size], const Values&... values) {
+        CheckInPlace();
         return Query(sql, values...).exec();
     }
 
@@ -38,9 +40,15 @@ public:
     }
 
     std::int64_t lastInsertedId() const { return connection.getLastInsertRowid(); }
-    SQLite::Transaction Begin() { return SQLite::Transaction(connection); }
+    SQLite::Transaction Begin() {
+        CheckInPlace();
+        return SQLite::Transaction(connection);
+    }
 
 private:
+    /// A write to a file that was deleted or replaced would be lost with no error.
+    void CheckInPlace();
+
     SQLite::Database connection;
 };
 

@@ -13,11 +13,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Ends a write because the database file at its path is no longer the one the server has open, so nothing written
+/// would reach it.
+class MovedStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// What the player is told of a record that cannot be read.
 inline constexpr char kDamagedAccount[] = "The saved data of this account is damaged, and has been kept as it is";
 
-/// What the player is told when the server's own files cannot be read or written, as on a full disk. Empty when the
-/// failure is of another kind.
+/// Why the server's own files cannot be read or written.
+enum class StorageFault {
+    None,
+    Full,
+    ReadOnly,
+    /// Written or read, the disk refuses, for a reason other than those above.
+    Unwritable,
+    Damaged,
+    Moved,
+};
+
+/// The kind of a failure, from SQLite's result code, the system's error number or the exception's type.
+StorageFault FaultOf(const std::exception& failure);
+/// What the player is told of a fault; empty for `None`.
+std::string StorageTrouble(StorageFault fault);
 std::string StorageTrouble(const std::exception& failure);
 /// Whether a database failure means that the stored data is damaged.
 bool IsDamage(const std::exception& failure);

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 
 #include "app/asset_manifest.h"
 #include "app/game.h"
@@ -12,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scratch_folder.h"
 #include "engine/services/text_file.h"
+#include "support/faulty_disk.h"
 
 namespace reef {
 namespace {
@@ -43,34 +46,23 @@ int LaunchOn(const fs::path& dataFolder, std::vector<Notice>& shown) {
 
 void MakeAccounts(const fs::path& dataFolder) { backend::LocalServer{{.dataFolder = dataFolder}}; }
 
-/// A small disk of its own; empty when the system does not let the test make one.
-class SmallDisk {
-public:
-    explicit SmallDisk(const char* size) {
-        const std::string options = std::string("size=") + size;
-        if (mount("tmpfs", folder.path().c_str(), "tmpfs", 0, options.c_str()) == 0) path_ = folder.path();
+/// Thousands of scores, so that the table spans many pages, the last of them at the end of the file.
+void AddScores(const fs::path& file) {
+    SQLite::Database database(file, SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(database);
+    for (int day = 0; day < 3000; ++day) {
+        database.exec(fmt::format("INSERT INTO scores VALUES (1, 1, 'day {0}', {0}, 'Guest')", day));
     }
-    ~SmallDisk() {
-        if (!path_.empty()) umount2(path_.c_str(), MNT_DETACH);
-    }
+    transaction.commit();
+}
 
-    const fs::path& path() const { return path_; }
-
-    /// Lets nothing on it be changed, as a disk that the system has made read-only.
-    bool MakeReadOnly() const { return mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-    /// Leaves it with no room at all.
-    void Fill() const {
-        std::ofstream filler(path_ / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {
-        }
-    }
-
-private:
-    ScratchFolder folder;
-    fs::path path_;
-};
+/// As a disk does that loses a block: the bytes read back as zeros.
+void ZeroLastPage(const fs::path& file) {
+    const std::int64_t size = SQLite::Database(file).execAndGet("PRAGMA page_size");
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(fs::file_size(file) - size))
+        .write(std::string(size, '\0').data(), size);
+}
 
 TEST(LaunchTest, ADamagedDatabaseIsShownToThePlayerAndLoggedAndLeftAlone) {
     const struct {
@@ -81,6 +73,12 @@ TEST(LaunchTest, ADamagedDatabaseIsShownToThePlayerAndLoggedAndLeftAlone) {
         {"cut short", [](const fs::path& file) { fs::resize_file(file, 5000); }, "are damaged"},
         {"a garbled header",
          [](const fs::path& file) { std::fstream(file, std::ios::in | std::ios::out) << "GARBAGE"; }, "are damaged"},
+        {"a page of scores zeroed",
+         [](const fs::path& file) {
+             AddScores(file);
+             ZeroLastPage(file);
+         },
+         "are damaged"},
         {"a folder in its place",
          [](const fs::path& file) {
              fs::remove(file);
@@ -108,40 +106,42 @@ TEST(LaunchTest, ADamagedDatabaseIsShownToThePlayerAndLoggedAndLeftAlone) {
 }
 
 TEST(LaunchTest, AFullDiskIsShownToThePlayerAndLeavesNoEmptyDatabase) {
-    const SmallDisk disk("64k");
-    if (disk.path().empty()) GTEST_SKIP() << "the system lets this test make no disk of its own";
-
-    std::vector<Notice> shown;
-    EXPECT_EQ(LaunchOn(disk.path() / "data", shown), EXIT_FAILURE);
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_THAT(shown[0].text, AllOf(HasSubstr(disk.path().string()), HasSubstr("is full"), HasSubstr("Free some")));
-    EXPECT_THAT(TextOfFile(disk.path() / "data/reefspin.log"), HasSubstr("is full"));
-    EXPECT_FALSE(fs::exists(disk.path() / "data/backend.sqlite"));
-}
-
-TEST(LaunchTest, AFullDiskLeavesTheAccountsAsTheyWere) {
-    const SmallDisk disk("256k");
-    if (disk.path().empty()) GTEST_SKIP() << "the system lets this test make no disk of its own";
-    const fs::path file = disk.path() / "backend.sqlite";
-    MakeAccounts(disk.path());
-    const std::string before = TextOfFile(file);
+    const ScratchFolder folder;
+    FaultyDisk disk;
     disk.Fill();
 
     std::vector<Notice> shown;
-    EXPECT_EQ(LaunchOn(disk.path(), shown), EXIT_FAILURE);
+    EXPECT_EQ(LaunchOn(folder.path() / "data", shown), EXIT_FAILURE);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_THAT(shown[0].text, HasSubstr("is full"));
+    EXPECT_THAT(shown[0].text, AllOf(HasSubstr(folder.path().string()), HasSubstr("is full"), HasSubstr("Free some")));
+    EXPECT_THAT(TextOfFile(folder.path() / "data/reefspin.log"), HasSubstr("is full"));
+    EXPECT_FALSE(fs::exists(folder.path() / "data/backend.sqlite"));
+}
+
+TEST(LaunchTest, AFullDiskLeavesTheAccountsAsTheyWere) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "backend.sqlite";
+    MakeAccounts(folder.path());
+    const std::string before = TextOfFile(file);
+    FaultyDisk disk;
+    disk.Fill();
+
+    std::vector<Notice> shown;
+    EXPECT_EQ(LaunchOn(folder.path(), shown), EXIT_FAILURE);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].text, AllOf(HasSubstr("is full"), HasSubstr("Free some")));
     EXPECT_EQ(TextOfFile(file), before);
 }
 
-TEST(LaunchTest, AReadOnlyDiskWithLittleRoomIsNotCalledFull) {
-    const SmallDisk disk("256k");
-    if (disk.path().empty()) GTEST_SKIP() << "the system lets this test make no disk of its own";
-    MakeAccounts(disk.path());
-    ASSERT_TRUE(disk.MakeReadOnly());
+TEST(LaunchTest, AReadOnlyDiskIsToldAsSuchAndNotCalledFull) {
+    const ScratchFolder folder;
+    MakeAccounts(folder.path());
+    FaultyDisk disk;
+    disk.Fill();
+    disk.MakeReadOnly();
 
     std::vector<Notice> shown;
-    EXPECT_EQ(LaunchOn(disk.path(), shown), EXIT_FAILURE);
+    EXPECT_EQ(LaunchOn(folder.path(), shown), EXIT_FAILURE);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text, AllOf(Not(HasSubstr("is full")), HasSubstr("cannot be changed")));
 }

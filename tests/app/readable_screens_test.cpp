@@ -3,15 +3,25 @@
 
 #include <iostream>
 #include <regex>
+#include <set>
 
 #include "app/playtest/hunter.h"
+#include "app/playtest/readability.h"
 #include "app/playtest/runner.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
+#include "game/actors/core/tarvo_actor.h"
 #include "game/actors/damage/fly_text_reaction.h"
 #include "game/actors/pickups/buff_feeding_frenzy.h"
 #include "game/actors/pickups/buff_spinvincible.h"
+#include "game/core/player_data/player_manager.h"
+#include "game/core/scenes/scene_loader.h"
+#include "game/core/version.h"
 #include "game/player/targeting/target_marker.h"
 #include "game/slots/machine/custom_slot.h"
 #include "game/slots/screen/base_slot_game_ui.h"
@@ -59,22 +69,27 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadableScreensTest,
-                         testing::Values(Screen{1280, 720, false}, Screen{2400, 1080, true}),
-                         [](const auto& info) { return info.param.mobile ? "Phone" : "Desktop"; });
+                         testing::Values(Screen{1280, 720, false}, Screen{1024, 768, false}, Screen{2400, 1080, true}),
+                         [](const auto& info) {
+                             if (info.param.mobile) return std::string("Phone");
+                             return fmt::format("Desktop{}x{}", info.param.width, info.param.height);
+                         });
 
 /// Also counts the frames in which it saw the reticle.
 std::vector<std::string> TextsOverTheReticle(const std::vector<SeenText>& texts, int& framesSeen) {
     std::vector<std::string> found;
+    bool seen = false;
     for (const Ref<TargetMarker> marker : FindComponents<TargetMarker>()) {
         for (const Ref<SpriteRenderer> ring : {marker->innerRenderer, marker->outerRenderer}) {
             const std::optional<Rect> area = ring && ring->isActiveAndEnabled() ? SeenArea(*ring) : std::nullopt;
             if (!area) continue;
-            ++framesSeen;
+            seen = true;
             for (const SeenText& text : texts) {
                 if (Overlap(text.area, *area)) found.push_back("\"" + text.words + "\" (" + text.path + ")");
             }
         }
     }
+    framesSeen += seen;
     return found;
 }
 
@@ -91,6 +106,11 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     int frenzyFrames = 0;
     int freeSpinFrames = 0;
     int reticleFrames = 0;
+    // As a share of the height: the phone's rule, which a 4:3 desktop keeps too.
+    constexpr double kLeastTextSize = 0.022;
+    std::vector<std::string> tooSmall;
+    std::string lastSmallest;
+    int smallFrames = 0;
     bool freeSpinsGiven = false;
     const auto lookAtEachFrame = [&] {
         hunter.Play();
@@ -103,6 +123,11 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
         const std::vector<SeenText> texts = ReadableTexts();
         Note(overTexts, OverlappingTexts(texts));
         Note(overReticle, TextsOverTheReticle(texts, reticleFrames));
+        // A text that grows into place changes its size from frame to frame; one that keeps it is there to be read.
+        const playtest::Operand smallest = playtest::SmallestText();
+        smallFrames = *smallest.number < kLeastTextSize && smallest.text == lastSmallest ? smallFrames + 1 : 0;
+        lastSmallest = smallest.text;
+        if (smallFrames == 10) Note(tooSmall, {smallest.text});
     };
     game.RunFor(75, lookAtEachFrame);
 
@@ -111,6 +136,59 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     EXPECT_GT(reticleFrames, 60 * 10) << "the hunt took little aim";
     EXPECT_THAT(overTexts, testing::IsEmpty()) << "texts over texts";
     EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
+    EXPECT_THAT(tooSmall, testing::IsEmpty()) << "texts smaller than the phone's";
+}
+
+/// Of all the renderers of the object and below it, as the main camera sees them.
+std::optional<Rect> ScreenAreaOf(const GameObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (const Ref<Renderer> renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vector2 seen(camera->WorldToScreenPoint(bounds.center + side * bounds.extents));
+            least = glm::min(least, seen);
+            most = glm::max(most, seen);
+        }
+    }
+    if (least.x > most.x) return std::nullopt;
+    return Rect::Between(least, most);
+}
+
+TEST_P(ReadableScreensTest, TheOpeningHintNamesTheYellowTargetAndCoversNeitherTheSharkNorTheControls) {
+    playtest::Runner& game = Launch("Ocean");
+    game.Play("until UserManager.startGameTriggered");
+    const Ref<GameObject> hint = FindObjectNamed("Controls Hint");
+    const Ref<PlayerManager> player = FindComponent<PlayerManager>();
+    ASSERT_TRUE(hint && player && player->actor);
+
+    int framesRead = 0;
+    bool namesYellow = false;
+    std::vector<std::string> covered;
+    game.RunFor(6, [&] {
+        const std::vector<SeenText> texts = ReadableTexts();
+        const auto inHint = [](const SeenText& text) { return text.path.find("Controls Hint/") != std::string::npos; };
+        if (!hint->activeInHierarchy() || std::ranges::none_of(texts, inHint)) return;
+        ++framesRead;
+        for (const SeenText& text : texts)
+            namesYellow |= inHint(text) && text.words.find("yellow") != std::string::npos;
+        const std::optional<Rect> area = ScreenRectOf(*hint);
+        if (!area) return;
+        if (const std::optional<Rect> shark = ScreenAreaOf(player->actor->gameObject());
+            shark && Overlap(*area, *shark))
+            Note(covered, {"the shark"});
+        for (const char* control : {"Stick", "Bite Button", "Target Button", "Boost Button"}) {
+            const Ref<GameObject> shown = FindObjectNamed(control);
+            const std::optional<Rect> seen = shown && shown->activeInHierarchy() ? ScreenRectOf(*shown) : std::nullopt;
+            if (seen && Overlap(*area, *seen)) Note(covered, {control});
+        }
+    });
+    EXPECT_GT(framesRead, 60 * 4);
+    EXPECT_TRUE(namesYellow) << "the hint names no control that takes a yellow target";
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 bool IsADamageNumber(const SeenText& text) { return text.path.find("Damage Number") != std::string::npos; }
@@ -165,6 +243,57 @@ TEST_P(ReadableScreensTest, TheNoticesOfADeathAndTheSummaryAreReadOneAfterAnothe
     });
     EXPECT_GT(numbersShown, 30);
     EXPECT_EQ(numbersRead, 0) << "frames with a number read through the summary's dimmer";
+}
+
+TEST_P(ReadableScreensTest, TheLoadingScreenHidesTheDialogBelowItFromItsFirstFrame) {
+    playtest::Runner& game = Launch("SignIn");
+    game.Play("click \"Guest Button\"\nuntil scene MainMenu\nclick \"Play Button\"\nwait 0.5\nclick \"Dive Button\"");
+    std::vector<std::string> showingThrough;
+    int loadingFrames = 0;
+    const auto look = [&] {
+        const Ref<SceneLoader> loader = SceneLoader::instance;
+        const bool isShown = loader && loader->loadingCanvas && loader->loadingCanvas->isActiveAndEnabled();
+        if (!isShown || Service<Scenes>().activeScene().name != "MainMenu") return;
+        ++loadingFrames;
+        // Even faintly: the first frame stays up for as long as the load holds the game.
+        std::vector<std::string> below;
+        for (const SeenText& text : ReadableTexts(0.05f)) {
+            if (text.path.find("Loading Screen") == std::string::npos)
+                below.push_back(text.words + " (" + text.path + ")");
+        }
+        Note(showingThrough, below);
+    };
+    look();
+    game.RunFor(1, look);
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_THAT(showingThrough, testing::IsEmpty());
+}
+
+TEST_P(ReadableScreensTest, TheAboutScreenOpensWithNoTextCutByItsWindowAndNamesItsVersionOnce) {
+    playtest::Runner& game = Launch("SignIn");
+    game.Play("click \"Guest Button\"\nuntil scene MainMenu\nclick \"Credits Button\"");
+    std::vector<std::string> cut;
+    std::set<std::string> belowTheRoll;
+    int frames = 0;
+    // Before it rolls, what the first look takes in: a text at the edge should read as going on below it.
+    game.RunFor(1, [&] {
+        const Ref<GameObject> roll = FindObjectNamed("Roll");
+        const std::optional<Rect> window = roll ? ScreenRectOf(roll->transform().parent()->gameObject()) : std::nullopt;
+        if (!window) return;
+        ++frames;
+        for (const SeenText& text : ReadableTexts()) {
+            if (text.path.find("/Roll/") == std::string::npos) {
+                if (text.path.find("Title Plate") == std::string::npos) belowTheRoll.insert(text.words);
+                continue;
+            }
+            // The window's mask cuts off the letters that leave it.
+            const bool isCut = text.area.y <= window->y + 1 || text.area.max().y >= window->max().y - 1;
+            if (isCut) Note(cut, {"\"" + text.words + "\""});
+        }
+    });
+    EXPECT_GT(frames, 30);
+    EXPECT_THAT(cut, testing::IsEmpty()) << "texts read while the window's edge cuts them";
+    EXPECT_THAT(belowTheRoll, testing::ElementsAre("v" + std::string(kApplicationVersion)));
 }
 
 TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheControlsBelowIt) {

@@ -13,7 +13,7 @@
 #include "engine/services/digest.h"
 #include "engine/services/json.h"
 #include "engine/services/text_file.h"
-#include "support/full_disk.h"
+#include "support/faulty_disk.h"
 #include "support/world_test.h"
 
 namespace reef::backend {
@@ -414,7 +414,7 @@ TEST_F(LocalServerTest, TextThatIsNotUtf8AndNumbersOutsideTheGamesRangeAreRefuse
 }
 
 TEST_F(LocalServerTest, AFullDiskIsToldAndTheFirstSaveAfterItKeepsEverything) {
-    FullDisk disk;
+    FaultyDisk disk;
     const Session marlin = Join("marlin");
     ASSERT_TRUE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":100})"), marlin)));
 
@@ -435,43 +435,78 @@ TEST_F(LocalServerTest, AFullDiskIsToldAndTheFirstSaveAfterItKeepsEverything) {
 }
 
 TEST_F(LocalServerTest, DamagedAccountDataIsToldAsSuchKeptAndItsRowLogged) {
-    const auto spoilData = [](SQLite::Database& database) {
-        database.exec("UPDATE accounts SET custom_data = '{\"Coins\":12' WHERE name = 'marlin'");
-    };
-    // The accounts' rows share one page, and their names are looked up in another.
-    const auto spoilPage = [](SQLite::Database& database) {
-        const std::int64_t page = database.execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'accounts'");
-        const std::int64_t size = database.execAndGet("PRAGMA page_size");
-        std::fstream(database.getFilename(), std::ios::in | std::ios::out | std::ios::binary)
-            .seekp((page - 1) * size)
-            .write("\xff\xff\xff\xff", 4);
-    };
-    for (const auto& spoil : {std::function(spoilData), std::function(spoilPage)}) {
-        const Session marlin = Join("marlin");
-        server.reset();
-        {
-            SQLite::Database database(folder.path() / "backend.sqlite", SQLite::OPEN_READWRITE);
-            spoil(database);
-        }
-        const std::string spoiled = TextOfFile(folder.path() / "backend.sqlite");
-        Start();
+    const Session marlin = Join("marlin");
+    server.reset();
+    SQLite::Database(folder.path() / "backend.sqlite", SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET custom_data = '{\"Coins\":12' WHERE name = 'marlin'");
+    const std::string spoiled = TextOfFile(folder.path() / "backend.sqlite");
+    Start();
 
-        const Json refused = Post("users", {{"action", "login"}, {"Username", "marlin"}, {"Password", Md5("pw")}});
-        EXPECT_EQ(refused["success"], Json(false));
-        EXPECT_EQ(refused["message"].ToText(), "The saved data of this account is damaged, and has been kept as it is");
-        EXPECT_THAT(Logged(), HasSubstr(R"(the account "marlin" (row )" + marlin.id + ")"));
-        server.reset();
-        EXPECT_EQ(TextOfFile(folder.path() / "backend.sqlite"), spoiled);
-        std::filesystem::remove_all(folder.path());
-        logged.clear();
-    }
+    const Json refused = Post("users", {{"action", "login"}, {"Username", "marlin"}, {"Password", Md5("pw")}});
+    EXPECT_EQ(refused["success"], Json(false));
+    EXPECT_EQ(refused["message"].ToText(), "The saved data of this account is damaged, and has been kept as it is");
+    EXPECT_THAT(Logged(), HasSubstr(R"(the account "marlin" (row )" + marlin.id + ")"));
+    server.reset();
+    EXPECT_EQ(TextOfFile(folder.path() / "backend.sqlite"), spoiled);
 }
 
 TEST_F(LocalServerTest, ADamagedDatabaseIsReportedAndLeftAlone) {
-    const std::string junk(4096, 'x');
-    std::ofstream(folder.path() / "backend.sqlite") << junk;
-    EXPECT_THROW(Start(), std::runtime_error);
-    EXPECT_EQ(TextOfFile(folder.path() / "backend.sqlite"), junk);
+    const auto junk = [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); };
+    // The accounts' rows share one page, which nothing reads until someone signs in.
+    const auto spoilPage = [](const std::filesystem::path& file) {
+        SQLite::Database database(file);
+        const std::int64_t page = database.execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'accounts'");
+        const std::int64_t size = database.execAndGet("PRAGMA page_size");
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+            .seekp((page - 1) * size)
+            .write("\xff\xff\xff\xff", 4);
+    };
+    for (const auto& spoil : {std::function(junk), std::function(spoilPage)}) {
+        const std::filesystem::path file = folder.path() / "backend.sqlite";
+        Start();
+        Join("marlin");
+        server.reset();
+        spoil(file);
+        const std::string spoiled = TextOfFile(file);
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are damaged")));
+        EXPECT_EQ(TextOfFile(file), spoiled);
+        std::filesystem::remove_all(folder.path());
+    }
+}
+
+TEST_F(LocalServerTest, ASaveToADatabaseTakenAwayIsRefusedAndLogged) {
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    const std::filesystem::path kept = folder.path() / "kept.sqlite";
+    const struct {
+        const char* change;
+        std::function<void()> takeAway;
+    } cases[] = {
+        {"deleted", [&] { std::filesystem::remove(file); }},
+        {"replaced by a copy",
+         [&] {
+             std::filesystem::copy_file(file, kept);
+             std::filesystem::rename(kept, file);
+         }},
+    };
+    for (const auto& [change, takeAway] : cases) {
+        SCOPED_TRACE(change);
+        Start();
+        const Session marlin = Join("marlin");
+        ASSERT_TRUE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":100})"), marlin)));
+        takeAway();
+
+        const Json refused = Post("users", Update(marlin.id, "marlin", R"({"Coins":250})"), marlin);
+        EXPECT_EQ(refused["success"], Json(false));
+        EXPECT_EQ(refused["message"].ToText(),
+                  "The file that holds the game's data has been moved, deleted or replaced");
+        EXPECT_THAT(Logged(), HasSubstr("users.php \"update\" failed: " + file.string() + " is no longer the file"));
+        // The player stays signed in, for the saves that follow once the file is back.
+        now += 60;
+        EXPECT_TRUE(Succeeded(Post("server", {{"action", "ping"}}, marlin)));
+        server.reset();
+        std::filesystem::remove_all(folder.path());
+        logged.clear();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/clock.h"
+
 namespace reef {
 
 WorldTest::WorldTest(WorldOptions options)
@@ -19,6 +21,11 @@ WorldTest::~WorldTest() = default;
 void WorldTest::Restart(WorldOptions options) {
     if (!options.startDate) options.startDate = DateTime::Of(2030, 6, 15, 12);
     world_.emplace(std::move(options));
+    Tick();
+}
+
+void WorldTest::Tick() {
+    worldSeconds = static_cast<std::int64_t>(Clock::now().SecondsSince(DateTime::Of(1970, 1, 1)));
 }
 
 GameObject& WorldTest::Build(std::string_view yaml) { return *BuildObjects(yaml).at(0); }
@@ -37,7 +44,10 @@ GameObject& WorldTest::Object(std::string_view name) {
 }
 
 void WorldTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) world().Step(frameTime);
+    for (int frame = 0; frame < frames; ++frame) {
+        world().Step(frameTime);
+        Tick();
+    }
 }
 
 void WorldTest::RunFor(float seconds) { Step(RoundToInt(seconds / frameTime)); }

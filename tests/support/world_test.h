@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +63,9 @@ protected:
     void AllowErrors(std::string text = {});
     /// How many lines of the log, of any level, contain this text.
     int Logged(std::string_view text) const;
+    /// The world's date and time as of the last frame, in seconds since 1970: a clock for a server on threads of its
+    /// own.
+    std::int64_t WorldSeconds() const { return worldSeconds; }
 
     float frameTime = 1.0f / 60;
     std::vector<std::string> logLines;
@@ -68,7 +73,10 @@ protected:
     Entity owner;
 
 private:
+    void Tick();
+
     std::vector<std::string> allowedErrors;
+    std::atomic<std::int64_t> worldSeconds = 0;
     Log::Observer observer;
     std::optional<World> world_;
 };

@@ -150,6 +150,13 @@ TEST_F(DataFilesTest, ALimitIsHeldInTheFileWhereTheValueWasWritten) {
         EXPECT_THAT([&] { Build(scene); }, ThrowsMessage<DataError>(HasSubstr(problem))) << scene;
 }
 
+TEST_F(DataFilesTest, AFileGivenAgainIsTakenByTheTemplatesThatIncludeIt) {
+    ProvideDataFile("templates/outer", "{name: Outer, children: [{template: templates/pair}]}");
+    EXPECT_EQ(LoadTemplate("templates/outer")->GetComponentInChildren<Probe>()->number, 1);
+    ProvideDataFile("templates/pair", "{name: Pair, components: {Probe: {number: 4}}}");
+    EXPECT_EQ(LoadTemplate("templates/outer")->GetComponentInChildren<Probe>()->number, 4);
+}
+
 TEST_F(DataFilesTest, FilesThatNeverEndAreRefused) {
     std::string laughs = "- &a0 [x, x, x, x]\n";
     for (int i = 1; i < 20; ++i) laughs += Format("- &a{0} [*a{1}, *a{1}, *a{1}, *a{1}]\n", i, i - 1);

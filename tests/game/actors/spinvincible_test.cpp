@@ -49,6 +49,17 @@ TEST_F(SpinvincibleTest, CountsTheFreeSpinsDownAndEndsWithThem) {
     EXPECT_EQ(widgetCount(), 0);
 }
 
+TEST_F(SpinvincibleTest, FreeSpinsWonDuringFreeSpinsAddToTheTotal) {
+    WinThreeFreeSpins();
+    PlayRound(blank);
+    PlayRound({"F F F x x", blank[0], blank[0]});
+    // Two played of six won, and four left.
+    EXPECT_EQ(buff->buffElement->progressLabel->text, "4/6");
+    EXPECT_FLOAT_EQ(buff->buffElement->progressSlider->value, 4.0f / 6);
+    for (int round = 0; round < 4; ++round) PlayRound(blank);
+    EXPECT_FALSE(buff->AreConditionsMet());
+}
+
 TEST_F(SpinvincibleTest, EndsWithItsMachineBindsTheNextAndTakesItsWidgetAlong) {
     WinThreeFreeSpins();
     Destroy(Object("Cabinet"));

@@ -1,6 +1,9 @@
 #include "game/actors/pickups/buff_spinvincible.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "game/actors/core/tarvo_actor.h"
@@ -38,9 +41,12 @@ void Buff_Spinvincible::OnSlotModeChanged(const SlotModeInfo&) {
 }
 
 Routine Buff_Spinvincible::ProcessBuffEfect() {
-    const int maxSpins = slot->slot->gameInfo.freeSpins;
+    const GameInfo& counters = slot->slot->gameInfo;
+    const int roundsBefore = counters.roundsCompleted;
     while (playsFreeSpins()) {
-        if (buffElement) ShowSpins(slot->slot->gameInfo.freeSpins, maxSpins);
+        // Free spins won during free spins add to the run, so the total is what was played and what is left.
+        const int played = std::max(counters.roundsCompleted - roundsBefore, 0);
+        if (buffElement) ShowSpins(counters.freeSpins, SaturatingAdd(counters.freeSpins, played));
         co_await NextFrame();
     }
     // A machine that is destroyed in its free spins announces no change of mode.

@@ -5,7 +5,6 @@
 #include "engine/widgets/text.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/player_data/player_info.h"
-#include "game/online/accounts/forms/password_rule.h"
 #include "game/online/analytics/firebase_events.h"
 #include "game/online/client/valtor_demo_user.h"
 #include "game/online/client/valtor_manager.h"
@@ -31,11 +30,6 @@ void SocialManagerScene::UserLogin() {
     }
     if (userName.empty() || passWord.empty())
         return ShowLiterally(LoginStatusText, Localized("hint_registerIncomplete"));
-    if (const std::string fault = SignInPasswordFault(passWord); !fault.empty()) {
-        userName.clear();
-        passWord.clear();
-        return ShowLiterally(LoginStatusText, Localized("hint_loginFail") + "\n\r" + fault);
-    }
 
     ShowLiterally(LoginStatusText, Localized("hint_loginLoadingPlayerData"));
     loginFailed = false;

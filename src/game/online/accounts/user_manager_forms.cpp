@@ -58,7 +58,7 @@ void UserManager::OnRegistered(const User& user, bool success, const std::string
         Log::Info("Registration failed: {}", error);
         ShowRegisterStatus(Localized("hint_registerFail") + "\n\r" + TranslatedReason(error));
         const auto validator = registerPanel ? registerPanel->GetComponent<UserRegistrationValidator>() : nullptr;
-        if (validator && IsAboutTheUsername(error)) validator->RefuseUsername(user.userName, TranslatedReason(error));
+        if (validator && IsAboutTheUsername(error)) validator->RefuseUsername(user.userName, error);
         return;
     }
 

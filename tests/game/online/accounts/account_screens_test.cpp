@@ -86,7 +86,8 @@ TEST_F(AccountScreensTest, AFieldThatPassesIsNotMarkedWrongForAnEarlierFault) {
     EXPECT_THAT(Shown("Register Status"), HasSubstr("same password"));
 }
 
-// The digest of a password keeps only its ASCII letters, so "пароль" would let in "ЖЖЖЖЖЖ".
+// The digest of a password keeps only its ASCII letters, so "пароль" would let in "ЖЖЖЖЖЖ", and "????" all four
+// of them.
 TEST_F(AccountScreensTest, EveryFormThatSetsAPasswordRefusesTheSameOnesBeforeSendingThem) {
     const struct {
         const char *password, *message;
@@ -94,6 +95,9 @@ TEST_F(AccountScreensTest, EveryFormThatSetsAPasswordRefusesTheSameOnesBeforeSen
         {"abc", "at least 4"},
         {"пароль", "cannot hold: п а р о л ь"},
         {"ñandú-ñandú", "cannot hold: ñ ú"},
+        // Those that draw nothing of their own are named by number.
+        {"tide\u00a0poo\u0301l", "cannot hold: U+00A0 U+0301\n"},
+        {"????", "cannot be only question marks"},
         {"abcd", nullptr},
     };
     Register("marlin");
@@ -149,11 +153,14 @@ TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
     EXPECT_FALSE(On<Button>("Create Account Button").interactable);
 
-    // Another field's change does not take the mark away.
+    // Another field's change does not take the mark away, and tells it in the language chosen since.
     Enter("Register Email Input", "marlin@reef.example");
     EXPECT_EQ(background(), validator.failColor);
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
     EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+    Service<Localization>().SetLanguage("Spanish");
+    Enter("Register Email Input", "marlin@arrecife.example");
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("ya está en uso"));
 
     Enter("Register Username Input", "coral");
     EXPECT_EQ(background(), validator.passColor);

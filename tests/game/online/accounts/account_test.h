@@ -26,7 +26,7 @@ protected:
     /// Starts the game anew on the same data folder, with the local back end unless another is given.
     void Launch(const std::string& url = {}, std::string_view scene = "SignIn") {
         Restart({.dataFolder = folder.path()});
-        server.emplace(backend::ServerOptions{.dataFolder = folder.path()});
+        server.emplace(backend::ServerOptions{.dataFolder = folder.path(), .clock = [this] { return WorldSeconds(); }});
         UseBackend(*server);
         Settings::Backend& settings = Service<Settings>().backend;
         if (!url.empty()) settings.urlRootProduction = settings.urlRootStage = url;

@@ -5,7 +5,7 @@
 
 #include "account_test.h"
 #include "engine/services/localization.h"
-#include "support/full_disk.h"
+#include "support/faulty_disk.h"
 #include "support/http_peer.h"
 
 namespace reef {
@@ -26,7 +26,7 @@ protected:
     }
     bool NoticeShown() { return Object("Save Notice").activeSelf(); }
 
-    FullDisk disk;
+    FaultyDisk disk;
 };
 
 /// A peer of the loopback port that has begun a request and sends no more for as long as it lives.
@@ -113,6 +113,22 @@ TEST_F(ServerTroubleTest, AFailingSaveIsLoggedOnceWithItsCauseAndSoIsItsRecovery
     Save(3);
     Save(4);
     EXPECT_EQ(Logged("The account's progress is saved again"), 1);
+}
+
+TEST_F(ServerTroubleTest, AnAccountsFileDeletedInPlayIsToldAtTheNextSave) {
+    Join("marlin");
+    Save(100);
+    std::filesystem::remove(folder.path() / "backend.sqlite");
+
+    Save(5);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(Shown("Save Notice Text"),
+              "The file that holds the game’s data has been moved, deleted or replaced. Your progress is not being "
+              "saved.");
+    Service<Localization>().SetLanguage("Spanish");
+    EXPECT_EQ(Shown("Save Notice Text"),
+              "El archivo que guarda los datos del juego se ha movido, borrado o sustituido. Tu progreso no se está "
+              "guardando.");
 }
 
 TEST_F(ServerTroubleTest, ASaveThatFailsWithoutAReasonIsToldInTheSentenceAlone) {

@@ -142,15 +142,6 @@ TEST_F(SignInTest, ACodeResetsAForgottenPassword) {
     EXPECT_EQ(SceneName(), "MainMenu");
 }
 
-TEST_F(SignInTest, APasswordThatNoAccountCanHaveIsNotSent) {
-    Launch();
-    Register("marlin");
-    SignIn("marlin", "пароль");
-    EXPECT_THAT(Shown("Login Status"), HasSubstr("No password can hold п а р о л ь"));
-    SignIn("marlin");
-    EXPECT_EQ(SceneName(), "MainMenu");
-}
-
 TEST_F(SignInTest, AServerThatIsDownIsReportedAndCanBeTriedAgain) {
     AllowErrors("Failed to get Valtor server info");
     HttpPeer peer;

@@ -9,11 +9,7 @@ namespace reef {
 inline constexpr unsigned kMinPasswordLength = 4;
 
 /// Why a form cannot set this password, in the player's language; empty when it can. A password must be long enough,
-/// and hold only what its digest keeps.
+/// hold only what its digest keeps, and be more than question marks, as the server asks.
 std::string PasswordFault(std::string_view password, unsigned minLength = kMinPasswordLength);
-
-/// Why no account can have this password, in the player's language; empty when one can. A shorter password may
-/// have been set before the forms agreed on a length, so only the letters that the digest loses are told.
-std::string SignInPasswordFault(std::string_view password);
 
 }  // namespace reef

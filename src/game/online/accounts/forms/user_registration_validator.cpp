@@ -70,7 +70,7 @@ std::string UserRegistrationValidator::UsernameFault() const {
     const std::string& name = usernameInput->text;
     if (CountCharacters(name) < minUsernameLength) return Localized("msg_register_badUsername");
     const auto refused = refusedUsernames.find(name);
-    return refused == refusedUsernames.end() ? "" : refused->second;
+    return refused == refusedUsernames.end() ? "" : TranslatedReason(refused->second);
 }
 
 void UserRegistrationValidator::MarkFailure(const Check& check) {

@@ -35,8 +35,8 @@ public:
     void OnValueChanged();
     bool ValidateFields();
     void SetStatusText(const std::string& text);
-    /// Marks the user name as refused by the server, for the reason given, until it is changed; the button stays
-    /// locked while it is typed again.
+    /// Marks the user name as refused by the server, for the reason it gave in English, until it is changed; the
+    /// button stays locked while it is typed again.
     void RefuseUsername(const std::string& name, const std::string& reason);
 
     DESCRIBE(UserRegistrationValidator,
@@ -54,7 +54,8 @@ private:
     std::string UsernameFault() const;
     void MarkFailure(const Check& check);
 
-    /// The server's reason for each name that it has refused, already in the player's language.
+    /// The server's reason for each name that it has refused, as it gave it: the language may change before it is
+    /// shown again.
     std::map<std::string, std::string> refusedUsernames;
 };
 

@@ -1,6 +1,7 @@
-#include "support/full_disk.h"
+#include "support/faulty_disk.h"
 
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -10,6 +11,7 @@ namespace reef {
 namespace {
 
 std::atomic<bool> isFull = false;
+std::atomic<bool> isReadOnly = false;
 
 /// The system's file methods, and a copy of each set of them whose writes can fail.
 struct Methods {
@@ -36,11 +38,34 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     return isFull ? SQLITE_FULL : RealMethods(file)->xTruncate(file, size);
 }
 
+// The shared memory beside the database is a file too: growing it needs room, and making it needs a writable disk.
+int MapShared(sqlite3_file* file, int region, int size, int mayGrow, void volatile** memory) {
+    if (isReadOnly) {
+        errno = EROFS;
+        return SQLITE_CANTOPEN;
+    }
+    if (isFull && mayGrow) return SQLITE_FULL;
+    return RealMethods(file)->xShmMap(file, region, size, mayGrow, memory);
+}
+
 sqlite3_vfs realVfs;
 sqlite3_vfs shimVfs;
 
+bool Exists(const char* name) {
+    int exists = 0;
+    return name && realVfs.xAccess(&realVfs, name, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists;
+}
+
 // The file keeps the system's own state: only its table of methods is swapped for one that can fail.
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (isReadOnly && (flags & SQLITE_OPEN_READWRITE)) {
+        if (!Exists(name)) {
+            errno = EROFS;
+            return SQLITE_CANTOPEN;
+        }
+        // What the system's own method does when the disk refuses to open a file for writing.
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int result = realVfs.xOpen(&realVfs, name, file, flags, outFlags);
     if (result != SQLITE_OK || !file->pMethods) return result;
     Methods& methods = TheMethods();
@@ -50,6 +75,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     if (isNew) {
         shim->second.xWrite = Write;
         shim->second.xTruncate = Truncate;
+        if (real->iVersion >= 2 && real->xShmMap) shim->second.xShmMap = MapShared;
         methods.realOf[&shim->second] = real;
     }
     file->pMethods = &shim->second;
@@ -58,21 +84,28 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 
 }  // namespace
 
-FullDisk::FullDisk() {
+FaultyDisk::FaultyDisk() {
     static std::once_flag registered;
     std::call_once(registered, [] {
         realVfs = *sqlite3_vfs_find(nullptr);
         shimVfs = realVfs;
-        shimVfs.zName = "full-disk-shim";
+        shimVfs.zName = "faulty-disk-shim";
         shimVfs.xOpen = Open;
         sqlite3_vfs_register(&shimVfs, /*makeDflt=*/1);
     });
 }
 
-FullDisk::~FullDisk() { Empty(); }
+FaultyDisk::~FaultyDisk() {
+    Empty();
+    MakeWritable();
+}
 
-void FullDisk::Fill() { isFull = true; }
+void FaultyDisk::Fill() { isFull = true; }
 
-void FullDisk::Empty() { isFull = false; }
+void FaultyDisk::Empty() { isFull = false; }
+
+void FaultyDisk::MakeReadOnly() { isReadOnly = true; }
+
+void FaultyDisk::MakeWritable() { isReadOnly = false; }
 
 }  // namespace reef

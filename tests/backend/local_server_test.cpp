@@ -145,6 +145,15 @@ TEST_F(LocalServerTest, AnAcknowledgedSaveSurvivesAKillAndNoSecretIsStored) {
 }
 
 TEST_F(LocalServerTest, AKilledServersSocketFolderIsRemovedByTheNextAndALiveOnesIsKept) {
+    // The servers of tests that run beside this one would clean up the shared temporary folder too.
+    const std::filesystem::path temporary = folder.path() / "tmp";
+    create_directory(temporary);
+    struct OwnTemporaryFolder {
+        const char* shared = getenv("TMPDIR");
+        std::string kept = shared ? shared : "";
+        explicit OwnTemporaryFolder(const std::filesystem::path& path) { setenv("TMPDIR", path.c_str(), 1); }
+        ~OwnTemporaryFolder() { shared ? setenv("TMPDIR", kept.c_str(), 1) : unsetenv("TMPDIR"); }
+    } const own(temporary);
     const std::filesystem::path told = folder.path() / "socket-file.txt";
     const auto startAndDie = [&] {
         const LocalServer doomed(ServerOptions{});

@@ -41,6 +41,7 @@ public:
     DESCRIBE(Projectile,
              FIELDS(audioEffect, muzzleFlashPrefab, flashRotationOffset, flashRotationRandom, tracerSpeed,
                     tracerLifetime, layerMask, baseDamageMin, baseDamageMax, stoneImpactPrefab),
+             AT_MOST(tracerSpeed, 1), AT_LEAST(tracerLifetime, 0),
              STATE(aimPoint, playerHandler, tracerTimer, tracerStartPos, tracerEndPos, hasFired),
              OPERATIONS(SetAimPoint, SetPlayerManager, FireProjectile))
 

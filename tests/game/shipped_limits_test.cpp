@@ -73,6 +73,11 @@ const Spoiled kSpoiled[] = {
      "pitch is [1.1, 0.9], but its numbers have to come smallest first"},
     {"sounds/shark", "volume: [0.85, 1]", "volume: [0.85, 10]",
      "volume is [0.85, 10], but each of its numbers has to be from 0 to 1"},
+    {"templates/creatures/crab", "socialRange: 22", "socialRange: -22",
+     "socialRange is -22, but it has to be at least 0"},
+    {"templates/player/shark", "startDelay: 0.25", "startDelay: -1", "startDelay is -1, but it has to be at least 0"},
+    {"templates/player/camera", "maxDistance: 12", "maxDistance: 2",
+     "maxDistance is 2, but it has to be at least minDistance, which is 3.5"},
     // The engine: what draws, sounds, moves and lays out the sea and its screens.
     {"templates/effects/sparkle", "burst: 22", "burst: -22", "burst is -22, but it has to be from 0 to 10000"},
     {"templates/effects/sparkle", "startLifetime: [0.5, 0.9]", "startLifetime: [0.9, 0.5]",
@@ -119,6 +124,10 @@ const Spoiled kSpoiled[] = {
     {"templates/accounts/register_panel", "characterLimit: 24", "characterLimit: -24",
      "characterLimit is -24, but it has to be at least 0"},
     {"templates/slots/demo/shop", "columns: 1", "columns: -1", "columns is -1, but it has to be at least 0"},
+    {"templates/menus/parts/credit", "lineSpacing: 1.2", "lineSpacing: -1.2",
+     "lineSpacing is -1.2, but it has to be at least 0"},
+    {"templates/ui/action_button", "pressedScale: 0.9", "pressedScale: -0.9",
+     "pressedScale is -0.9, but it has to be at least 0"},
 };
 
 using ShippedLimits = WorldTest;

@@ -47,7 +47,7 @@ public:
         float time = 0;
         std::string operation;
 
-        DESCRIBE(Call, FIELDS(time, operation))
+        DESCRIBE(Call, FIELDS(time, operation), AT_LEAST(time, 0))
     };
 
     /// Seconds. Left at 0, the time of the last key or event, or 1 when there is none.
@@ -61,7 +61,7 @@ public:
     void Loaded() override;
     float duration() const;
 
-    DESCRIBE(AnimationClip, FIELDS(length, loop, tracks, events, rootVelocity))
+    DESCRIBE(AnimationClip, FIELDS(length, loop, tracks, events, rootVelocity), AT_LEAST(length, 0))
 };
 
 }  // namespace reef

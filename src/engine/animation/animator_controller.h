@@ -42,7 +42,7 @@ public:
         int state = kNone;
         bool needsTrigger = false;
 
-        DESCRIBE(Transition, FIELDS(to, when, exitTime, duration))
+        DESCRIBE(Transition, FIELDS(to, when, exitTime, duration), AT_LEAST(exitTime, 0), AT_LEAST(duration, 0))
     };
 
     struct State {

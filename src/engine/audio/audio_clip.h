@@ -11,6 +11,9 @@ struct Arrangement;
 class AudioClip : public Asset {
 public:
     /// Seconds.
+    static constexpr float kLongest = 3600;
+
+    /// Seconds.
     float length = 1;
     /// Where it goes from a source that names no group of its own.
     AssetRef<AudioMixerGroup> output;
@@ -32,8 +35,11 @@ public:
     /// Worked out once, when the clip is loaded or first asked.
     const std::shared_ptr<const Arrangement>& score();
 
-    DESCRIBE(AudioClip, FIELDS(length, output, seamless, stereo, gain, tempo, beatsPerBar, seed, echoDelay,
-                               echoFeedback, reverbTime, layers))
+    DESCRIBE(AudioClip,
+             FIELDS(length, output, seamless, stereo, gain, tempo, beatsPerBar, seed, echoDelay, echoFeedback,
+                    reverbTime, layers),
+             BETWEEN(length, 0, kLongest), AT_LEAST(gain, 0), AT_LEAST(tempo, 1), AT_LEAST(beatsPerBar, 1),
+             AT_LEAST(reverbTime, 0))
 
 private:
     void Loaded() override;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
+#include "engine/scene/data_check.h"
 
 namespace reef {
 namespace {
@@ -14,6 +15,10 @@ float PlayablePitch(float pitch) { return Clamp(pitch, 0.01f, 3.0f); }
 }  // namespace
 
 REGISTER(AudioSource)
+
+void AudioSource::CheckData(const DataCheck& check) const {
+    check.ExpectOrdered(*this, "minDistance", minDistance, "maxDistance", maxDistance);
+}
 
 void AudioSource::PlayDelayed(float seconds) {
     if (!enabled() || !gameObject().activeInHierarchy()) return;

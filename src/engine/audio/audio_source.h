@@ -61,9 +61,11 @@ public:
     DESCRIBE(AudioSource,
              FIELDS(clip, outputAudioMixerGroup, playOnStart, loop, volume, pitch, panStereo, spatialBlend, rolloffMode,
                     minDistance, maxDistance, dopplerLevel, priority, ignoreListenerPause, ignoreListenerVolume),
-             PROPERTIES(isPlaying, time), OPERATIONS(Play, PlayDelayed, Pause, Stop))
+             AT_LEAST(minDistance, 0), AT_LEAST(maxDistance, 0), PROPERTIES(isPlaying, time),
+             OPERATIONS(Play, PlayDelayed, Pause, Stop))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     friend class AudioSystem;
 
     enum class State { Stopped, Playing, Paused };

@@ -46,9 +46,14 @@ struct Tone {
     float endCutoff = 0;
     float resonance = 0.7f;
 
-    DESCRIBE(Tone, FIELDS(wave, gain, pan, ratio, sweep, sweepTime, vibrato, vibratoRate, tremolo, tremoloRate,
-                          modulation, modulationRatio, modulationDecay, drive, attack, decay, sustain, release, filter,
-                          cutoff, endCutoff, resonance))
+    DESCRIBE(Tone,
+             FIELDS(wave, gain, pan, ratio, sweep, sweepTime, vibrato, vibratoRate, tremolo, tremoloRate, modulation,
+                    modulationRatio, modulationDecay, drive, attack, decay, sustain, release, filter, cutoff, endCutoff,
+                    resonance),
+             AT_LEAST(gain, 0), AT_LEAST(ratio, 0), AT_LEAST(sweepTime, 0), AT_LEAST(vibrato, 0),
+             AT_LEAST(vibratoRate, 0), BETWEEN(tremolo, 0, 1), AT_LEAST(tremoloRate, 0), AT_LEAST(modulationDecay, 0),
+             AT_LEAST(drive, 0), AT_LEAST(attack, 0), AT_LEAST(decay, 0), BETWEEN(sustain, 0, 1), AT_LEAST(release, 0),
+             AT_LEAST(cutoff, 0), AT_LEAST(endCutoff, 0), AT_LEAST(resonance, 0))
 };
 
 /// Tones that sound together for every note.
@@ -62,6 +67,8 @@ public:
 /// One part of a clip: a note or a phrase, played once or many times. It sounds as the tone that it is itself,
 /// unless it names an instrument; then only `gain` and `pan` of its own tone count.
 struct SoundLayer : Tone {
+    static constexpr int kMostRepeats = 1000;
+
     AssetRef<Instrument> instrument;
     float start = 0;
     /// The one note of a layer without `notes`.
@@ -86,8 +93,12 @@ struct SoundLayer : Tone {
     float echo = 0;
     float reverb = 0;
 
-    DESCRIBE(SoundLayer, FIELDS(instrument, start, frequency, length, notes, hold, repeat, interval, step, fade, jitter,
-                                scatter, spread, echo, reverb))
+    DESCRIBE(SoundLayer,
+             FIELDS(instrument, start, frequency, length, notes, hold, repeat, interval, step, fade, jitter, scatter,
+                    spread, echo, reverb),
+             AT_LEAST(frequency, 0), AT_LEAST(length, 0), AT_LEAST(hold, 0), BETWEEN(repeat, 0, kMostRepeats),
+             AT_LEAST(fade, 0), AT_LEAST(jitter, 0), AT_LEAST(scatter, 0), AT_LEAST(spread, 0), AT_LEAST(echo, 0),
+             AT_LEAST(reverb, 0))
 };
 
 }  // namespace reef

@@ -26,7 +26,8 @@ public:
     float mouseSensitivity = 0.1f;
     bool invert = false;
 
-    DESCRIBE(InputAxis, FIELDS(negative, positive, rampSeconds, pad, deadZone, mouse, mouseSensitivity, invert))
+    DESCRIBE(InputAxis, FIELDS(negative, positive, rampSeconds, pad, deadZone, mouse, mouseSensitivity, invert),
+             AT_LEAST(rampSeconds, 0), BETWEEN(deadZone, 0, 0.99))
 };
 
 /// Held while any of these is, or its on-screen control.

@@ -36,7 +36,8 @@ public:
     /// Null without a terrain, or when none of it can be walked.
     WalkableMesh* walkable();
 
-    DESCRIBE(NavMesh, FIELDS(cellSize, agentRadius, maxSlope, maxHeight, carvedLayers))
+    DESCRIBE(NavMesh, FIELDS(cellSize, agentRadius, maxSlope, maxHeight, carvedLayers), AT_LEAST(cellSize, 0),
+             AT_LEAST(agentRadius, 0), BETWEEN(maxSlope, 0, 90))
 
 private:
     void Enabled() override { instance = this; }

@@ -49,7 +49,8 @@ public:
     DESCRIBE(NavMeshAgent,
              FIELDS(speed, angularSpeed, acceleration, stoppingDistance, radius, baseOffset, updatePosition,
                     updateRotation),
-             PROPERTIES(destination, hasPath, remainingDistance, nextPosition))
+             AT_LEAST(speed, 0), AT_LEAST(angularSpeed, 0), AT_LEAST(acceleration, 0), AT_LEAST(stoppingDistance, 0),
+             AT_LEAST(radius, 0), PROPERTIES(destination, hasPath, remainingDistance, nextPosition))
 
 private:
     friend class NavigationSystem;

@@ -17,7 +17,7 @@ public:
     float worldRadius() const;
     float worldHeight() const;
 
-    DESCRIBE(NavMeshObstacle, FIELDS(radius, height, carve))
+    DESCRIBE(NavMeshObstacle, FIELDS(radius, height, carve), AT_LEAST(radius, 0), AT_LEAST(height, 0))
 
 private:
     void Enabled() override;

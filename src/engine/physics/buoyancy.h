@@ -17,7 +17,8 @@ public:
     /// The share of the velocity that a second under water takes.
     float waterDrag = 3;
 
-    DESCRIBE(Buoyancy, FIELDS(waterLevel, density, height, waterDrag))
+    DESCRIBE(Buoyancy, FIELDS(waterLevel, density, height, waterDrag), AT_LEAST(density, 0), AT_LEAST(height, 0),
+             AT_LEAST(waterDrag, 0))
 
 private:
     void Started() override;

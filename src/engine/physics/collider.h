@@ -60,7 +60,7 @@ public:
 
     Shape shape() const override;
 
-    DESCRIBE(SphereCollider, FIELDS(radius))
+    DESCRIBE(SphereCollider, FIELDS(radius), AT_LEAST(radius, 0))
 };
 
 /// A box along its object's axes.
@@ -70,7 +70,7 @@ public:
 
     Shape shape() const override;
 
-    DESCRIBE(BoxCollider, FIELDS(size))
+    DESCRIBE(BoxCollider, FIELDS(size), AT_LEAST(size, 0))
 };
 
 /// A cylinder with round ends.
@@ -85,7 +85,7 @@ public:
 
     Shape shape() const override;
 
-    DESCRIBE(CapsuleCollider, FIELDS(radius, height, direction))
+    DESCRIBE(CapsuleCollider, FIELDS(radius, height, direction), AT_LEAST(radius, 0), AT_LEAST(height, 0))
 };
 
 /// The ground of the `Terrain` on the same object.

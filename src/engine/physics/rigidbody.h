@@ -50,8 +50,8 @@ public:
     /// About its own axes; zero while its rotation is frozen.
     Vector3 inertiaTensor() const;
 
-    DESCRIBE(Rigidbody, FIELDS(mass, drag, angularDrag, useGravity, isKinematic, freezeRotation),
-             STATE(velocity, angularVelocity))
+    DESCRIBE(Rigidbody, FIELDS(mass, drag, angularDrag, useGravity, isKinematic, freezeRotation), AT_LEAST(drag, 0),
+             AT_LEAST(angularDrag, 0), STATE(velocity, angularVelocity))
 
 private:
     friend class ColliderProxy;

@@ -51,7 +51,7 @@ public:
     DESCRIBE(Camera,
              FIELDS(fieldOfView, nearClipPlane, farClipPlane, depth, clearMode, backgroundColor, cullingMask,
                     targetTexture),
-             PROPERTIES(aspect))
+             BETWEEN(fieldOfView, 1, 179), AT_LEAST(nearClipPlane, 0), PROPERTIES(aspect))
 
 private:
     void Enabled() override;

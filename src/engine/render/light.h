@@ -16,7 +16,7 @@ public:
     /// How far a point light reaches.
     float range = 10;
 
-    DESCRIBE(Light, FIELDS(type, color, intensity, range))
+    DESCRIBE(Light, FIELDS(type, color, intensity, range), AT_LEAST(intensity, 0), AT_LEAST(range, 0))
 
 private:
     void Enabled() override;

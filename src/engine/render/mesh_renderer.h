@@ -16,7 +16,7 @@ public:
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
 
-    DESCRIBE(MeshRenderer, FIELDS(model, shadowSize))
+    DESCRIBE(MeshRenderer, FIELDS(model, shadowSize), AT_LEAST(shadowSize, 0))
 
 protected:
     /// How the model flexes at this moment: the phase in radians, the strength of the beat, and a steady bend.
@@ -40,7 +40,8 @@ public:
     /// More of that for each 90 degrees a second of turning.
     float bendPerTurn = 0;
 
-    DESCRIBE(SkinnedMeshRenderer, FIELDS(restingBeat, beatsPerUnit, stroke, bend, bendPerTurn))
+    DESCRIBE(SkinnedMeshRenderer, FIELDS(restingBeat, beatsPerUnit, stroke, bend, bendPerTurn),
+             AT_LEAST(restingBeat, 0), AT_LEAST(beatsPerUnit, 0))
 
 private:
     Vector3 Flex() override;

@@ -24,8 +24,10 @@ struct RenderSettings {
     Color ambientFromAbove{0.5f, 0.5f, 0.5f};
     Color ambientFromBelow{0.3f, 0.3f, 0.3f};
 
-    DESCRIBE(RenderSettings, FIELDS(fog, fogMode, fogColor, fogStartDistance, fogEndDistance, fogDensity, skybox,
-                                    ambientFromAbove, ambientFromBelow))
+    DESCRIBE(RenderSettings,
+             FIELDS(fog, fogMode, fogColor, fogStartDistance, fogEndDistance, fogDensity, skybox, ambientFromAbove,
+                    ambientFromBelow),
+             AT_LEAST(fogStartDistance, 0), AT_LEAST(fogEndDistance, 0), AT_LEAST(fogDensity, 0))
 };
 
 /// Gives a scene its render settings, and takes them away with it.

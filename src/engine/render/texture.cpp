@@ -9,19 +9,12 @@ namespace reef {
 namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
-constexpr int kLongestSide = 8192;
 
 std::size_t ByteCount(int width, int height) { return kBytesPerPixel * width * height; }
 
 }  // namespace
 
 REGISTER(Texture, RenderTexture)
-
-void Texture::Loaded() {
-    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) {
-        throw std::invalid_argument("a texture's sides are from 1 to 8192 pixels long");
-    }
-}
 
 void Texture::SetPixels(int newWidth, int newHeight, std::span<const std::uint8_t> rgba) {
     SetPixels(newWidth, newHeight, std::vector<std::uint8_t>(rgba.begin(), rgba.end()));

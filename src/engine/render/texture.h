@@ -13,6 +13,9 @@ namespace reef {
 /// An image to draw with. Data describes one as the product of two gradients; code may give it any pixels.
 class Texture : public Asset {
 public:
+    /// In pixels, the most that a driver is sure to take.
+    static constexpr int kLongestSide = 8192;
+
     int width = 1;
     int height = 1;
     /// From left to right.
@@ -36,9 +39,8 @@ public:
     /// While drawing: uploads what has changed, and binds it to a texture unit. Unit 0 is left active.
     void Bind(int unit = 0);
 
-    void Loaded() override;
-
-    DESCRIBE(Texture, FIELDS(width, height, across, upward, repeats, smooth))
+    DESCRIBE(Texture, FIELDS(width, height, across, upward, repeats, smooth), BETWEEN(width, 1, kLongestSide),
+             BETWEEN(height, 1, kLongestSide))
 
 protected:
     GlObject texture{GlObject::Kind::Texture};

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/data_files.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/value_reader.h"
 
 namespace reef {
 namespace {
@@ -30,18 +31,22 @@ const DataNode* Deepest(const DataNode& fields, const std::vector<std::string>& 
 
 }  // namespace
 
-void DataCheck::Refuse(const Component& component, std::string_view path, std::string_view problem) const {
+const DataNode* DataCheck::Place(const Component& component, std::string_view path) const {
     const std::vector<std::string> steps = Split(path, '.');
-    const DataNode* place = nullptr;
-    const DataNode* fallback = nullptr;
     // What is laid over a template comes after it, and is what took effect.
-    for (auto entry = written.rbegin(); entry != written.rend() && !place; ++entry) {
+    for (auto entry = written.rbegin(); entry != written.rend(); ++entry) {
         if (entry->component != &component || !entry->fields) continue;
-        place = Deepest(*entry->fields, steps);
-        if (!fallback) fallback = entry->fields.get();
+        if (const DataNode* place = Deepest(*entry->fields, steps)) return place;
+    }
+    return nullptr;
+}
+
+void DataCheck::Refuse(const Component& component, std::string_view path, std::string_view problem) const {
+    const DataNode* place = Place(component, path);
+    for (auto entry = written.rbegin(); entry != written.rend() && !place; ++entry) {
+        if (entry->component == &component && entry->fields) place = entry->fields.get();
     }
     const std::string subject = fmt::format("object \"{}\"", component.gameObject().name);
-    if (!place) place = fallback;
     if (!place) throw DataError(fmt::format("{}: {}", subject, problem));
     place->Fail(subject, problem);
 }
@@ -50,6 +55,19 @@ void DataCheck::ExpectBetween(const Component& component, std::string_view path,
                               long long most) const {
     if (value >= least && value <= most) return;
     Refuse(component, path, fmt::format("{} is {}, but it has to be from {} to {}", path, value, least, most));
+}
+
+void DataCheck::ExpectOrdered(const Component& component, std::string_view lowPath, double low,
+                              std::string_view highPath, double high) const {
+    if (low <= high) return;
+    if (Place(component, highPath) || !Place(component, lowPath)) {
+        Refuse(component, highPath,
+               fmt::format("{} is {}, but it has to be at least {}, which is {}", highPath, NumberText(high), lowPath,
+                           NumberText(low)));
+    }
+    Refuse(component, lowPath,
+           fmt::format("{} is {}, but it has to be at most {}, which is {}", lowPath, NumberText(low), highPath,
+                       NumberText(high)));
 }
 
 }  // namespace reef

@@ -27,8 +27,14 @@ public:
     /// Refuses a whole number outside [`least`, `most`].
     void ExpectBetween(const Component& component, std::string_view path, long long value, long long least,
                        long long most) const;
+    /// Refuses a `low` above `high`, naming the second field where it was written, and the first where only that was.
+    void ExpectOrdered(const Component& component, std::string_view lowPath, double low, std::string_view highPath,
+                       double high) const;
 
 private:
+    /// Where the innermost written step of `path` was written; null when not even its field was.
+    const DataNode* Place(const Component& component, std::string_view path) const;
+
     const std::vector<Written>& written;
 };
 

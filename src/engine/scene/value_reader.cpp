@@ -83,13 +83,6 @@ void Collect(const Value& value, const DataNode* node, std::vector<Written>& num
     }
 }
 
-/// Whole numbers as such, so that a bound reads as it was written.
-std::string NumberText(double number) {
-    if (number == std::trunc(number) && std::abs(number) < 1e15)
-        return fmt::format("{}", static_cast<long long>(number));
-    return fmt::format("{}", number);
-}
-
 /// How a value was written, on one line.
 std::string Shown(const DataNode& node) {
     if (node.isScalar()) return node.text;
@@ -118,6 +111,15 @@ bool IsTooLarge(std::string_view text, double largest) {
 }
 
 }  // namespace
+
+std::string NumberText(double number) {
+    if (number == std::trunc(number) && std::abs(number) < 1e15)
+        return fmt::format("{}", static_cast<long long>(number));
+    // A float's value, as short as the float shows it.
+    const auto single = static_cast<float>(number);
+    if (static_cast<double>(single) == number) return fmt::format("{}", single);
+    return fmt::format("{}", number);
+}
 
 void ValueReader::Read(const DataNode& node, const Value& value) const {
     const ValueType& type = *value.type;

@@ -71,4 +71,7 @@ private:
     GameObject* origin;
 };
 
+/// Whole numbers as such, so that a bound or a value reads as it was written.
+std::string NumberText(double number);
+
 }  // namespace reef

@@ -18,7 +18,7 @@ public:
 
     void Skip() { End(ShowResult::Skipped); }
 
-    DESCRIBE(VideoCard, FIELDS(seconds, onProgress, onCountdown), OPERATIONS(Skip))
+    DESCRIBE(VideoCard, FIELDS(seconds, onProgress, onCountdown), AT_LEAST(seconds, 0), OPERATIONS(Skip))
 
 private:
     void Update() override;

@@ -37,7 +37,8 @@ public:
         bool rewards_visible = false;
         std::string production_version;
 
-        DESCRIBE(Remote, FIELDS(url, new_player_starting_coins, rewards_visible, production_version))
+        DESCRIBE(Remote, FIELDS(url, new_player_starting_coins, rewards_visible, production_version),
+                 AT_LEAST(new_player_starting_coins, 0))
     };
 
     struct Cipher {

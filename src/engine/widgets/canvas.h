@@ -24,7 +24,7 @@ public:
     /// Pixels to a layout unit, on a screen canvas.
     float scaleFactor() const;
 
-    DESCRIBE(Canvas, FIELDS(renderMode, sortingOrder, designSize))
+    DESCRIBE(Canvas, FIELDS(renderMode, sortingOrder, designSize), AT_LEAST(designSize, 1))
 
 private:
     friend class WidgetSystem;

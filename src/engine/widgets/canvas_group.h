@@ -15,7 +15,8 @@ public:
     void SetAlpha(float value) { alpha = value; }
     void SetInteractable(bool value) { interactable = value; }
 
-    DESCRIBE(CanvasGroup, FIELDS(alpha, interactable, blocksRaycasts), OPERATIONS(SetAlpha, SetInteractable))
+    DESCRIBE(CanvasGroup, FIELDS(alpha, interactable, blocksRaycasts), BETWEEN(alpha, 0, 1),
+             OPERATIONS(SetAlpha, SetInteractable))
 };
 
 }  // namespace reef

@@ -10,8 +10,7 @@ void DriftingSprites::Populate(GraphicMesh& mesh, const Rect& rect) {
     const Vector2 margin = sprite->size * scale.max;
     const Vector2 span = rect.size() + 2.0f * margin;
     RandomSource scatter(seed);
-    constexpr int kMostSprites = 1000;
-    for (int i = 0; i < std::min(count, kMostSprites); ++i) {
+    for (int i = 0; i < std::min(count, kMost); ++i) {
         const float ownScale = scatter.Range(scale.min, scale.max);
         const float nearness = Ratio(ownScale, scale.max);
         const Vector2 start = Vector2{scatter.Value(), scatter.Value()} * span;

@@ -8,6 +8,9 @@ namespace reef {
 /// Copies of a sprite that cross its rectangle for ever, in real time: bubbles, a far school of fish.
 class DriftingSprites : public Graphic {
 public:
+    /// Copies drawn at once.
+    static constexpr int kMost = 1000;
+
     AssetRef<Sprite> sprite;
     int count = 20;
     /// Of the sprite's own size. Smaller copies seem farther away: they are slower and fainter too.
@@ -22,7 +25,8 @@ public:
 
     void Populate(GraphicMesh& mesh, const Rect& rect) override;
 
-    DESCRIBE(DriftingSprites, FIELDS(sprite, count, scale, velocity, sway, seed))
+    DESCRIBE(DriftingSprites, FIELDS(sprite, count, scale, velocity, sway, seed), BETWEEN(count, 0, kMost),
+             ORDERED(scale), AT_LEAST(scale, 0))
 };
 
 }  // namespace reef

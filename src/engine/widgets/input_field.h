@@ -50,7 +50,8 @@ public:
     DESCRIBE(InputField,
              FIELDS(text, contentType, characterLimit, textComponent, caret, selection, placeholder, onValueChanged,
                     onSubmit, onEndEdit),
-             PROPERTIES(isFocused, selectedText), OPERATIONS(SetText, Focus, Unfocus, SelectAll))
+             AT_LEAST(characterLimit, 0), PROPERTIES(isFocused, selectedText),
+             OPERATIONS(SetText, Focus, Unfocus, SelectAll))
 
 private:
     friend class KeyboardFocus;

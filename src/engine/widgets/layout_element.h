@@ -18,7 +18,9 @@ public:
     float flexibleHeight = 0;
 
     DESCRIBE(LayoutElement,
-             FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight))
+             FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight),
+             AT_LEAST(minWidth, 0), AT_LEAST(minHeight, 0), AT_LEAST(preferredWidth, 0), AT_LEAST(preferredHeight, 0),
+             AT_LEAST(flexibleWidth, 0), AT_LEAST(flexibleHeight, 0))
 };
 
 /// Sizes its object to the text or the layout group on it.

@@ -92,7 +92,8 @@ public:
     float PreferredHeight(float width) override;
     void Arrange(const Rect& rect) override;
 
-    DESCRIBE(GridLayoutGroup, FIELDS(cellSize, spacing, columns, rows))
+    DESCRIBE(GridLayoutGroup, FIELDS(cellSize, spacing, columns, rows), AT_LEAST(cellSize, 0), AT_LEAST(columns, 0),
+             AT_LEAST(rows, 0))
 
 private:
     int ColumnsFor(int cellCount, float width) const;

@@ -24,7 +24,8 @@ public:
     Vector2 value() const { return value_; }
     bool isHeld() const { return holder.has_value(); }
 
-    DESCRIBE(OnScreenStick, FIELDS(horizontalAxis, verticalAxis, knob, reach, deadZone), PROPERTIES(value, isHeld))
+    DESCRIBE(OnScreenStick, FIELDS(horizontalAxis, verticalAxis, knob, reach, deadZone), AT_LEAST(reach, 0),
+             BETWEEN(deadZone, 0, 1), PROPERTIES(value, isHeld))
 
 private:
     void Disabled() override { LetGo(); }
@@ -68,7 +69,8 @@ public:
     /// From clear to faint.
     float fadeSeconds = 0.6f;
 
-    DESCRIBE(FadeUntilTouched, FIELDS(restingAlpha, lingerSeconds, fadeSeconds))
+    DESCRIBE(FadeUntilTouched, FIELDS(restingAlpha, lingerSeconds, fadeSeconds), BETWEEN(restingAlpha, 0, 1),
+             AT_LEAST(lingerSeconds, 0), AT_LEAST(fadeSeconds, 0))
 
 private:
     void Started() override;

@@ -24,7 +24,8 @@ public:
     /// Scrolls no farther than it takes to have all of a widget of the content in view.
     void Reveal(const RectTransform& widget);
 
-    DESCRIBE(ScrollView, FIELDS(content, vertical, scrollbar, wheelStep), PROPERTIES(offset), OPERATIONS(ScrollTo))
+    DESCRIBE(ScrollView, FIELDS(content, vertical, scrollbar, wheelStep), AT_LEAST(wheelStep, 0), PROPERTIES(offset),
+             OPERATIONS(ScrollTo))
 
 private:
     void Created() override;

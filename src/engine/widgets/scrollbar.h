@@ -21,7 +21,8 @@ public:
     /// Keeps it within 0 to 1, and raises `onValueChanged` on a change.
     void SetValue(float wanted);
 
-    DESCRIBE(Scrollbar, FIELDS(vertical, value, size, handleRect, onValueChanged), OPERATIONS(SetValue))
+    DESCRIBE(Scrollbar, FIELDS(vertical, value, size, handleRect, onValueChanged), BETWEEN(size, 0, 1),
+             OPERATIONS(SetValue))
 
 private:
     void ShowValue() override;

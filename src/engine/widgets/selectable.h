@@ -24,7 +24,8 @@ struct ColorBlock {
     Color Of(SelectionState state) const;
 
     DESCRIBE(ColorBlock,
-             FIELDS(normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier, fadeDuration))
+             FIELDS(normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier, fadeDuration),
+             AT_LEAST(colorMultiplier, 0), AT_LEAST(fadeDuration, 0))
 };
 
 /// What all controls have in common: they can be pointed at, pressed and locked, and they show it.
@@ -50,7 +51,7 @@ public:
     SelectionState currentState() const;
 
     DESCRIBE(Selectable, FIELDS(interactable, transition, colors, targetGraphic, alsoTinted, pressedScale, clickSound),
-             PROPERTIES(currentState), OPERATIONS(SetInteractable))
+             AT_LEAST(pressedScale, 0), PROPERTIES(currentState), OPERATIONS(SetInteractable))
 
 protected:
     /// Called when it is enabled and whenever its state has changed.

@@ -1,10 +1,15 @@
 #include "engine/widgets/slider.h"
 
+#include "engine/scene/data_check.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace reef {
 
 REGISTER(Slider)
+
+void Slider::CheckData(const DataCheck& check) const {
+    check.ExpectOrdered(*this, "minValue", minValue, "maxValue", maxValue);
+}
 
 void Slider::SetValue(float wanted) {
     wanted = Clamp(wholeNumbers ? std::round(wanted) : wanted, minValue, maxValue);

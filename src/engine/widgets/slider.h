@@ -28,6 +28,7 @@ public:
              OPERATIONS(SetValue))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void ShowValue() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

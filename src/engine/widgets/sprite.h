@@ -40,8 +40,10 @@ struct SpriteLayer {
     /// The width over which the edge fades: a shadow, a glow.
     float blur = 0;
 
-    DESCRIBE(SpriteLayer, FIELDS(shape, size, inset, offset, radius, points, smooth, starPoints, starDepth, emoji,
-                                 color, gradient, direction, stroke, blur))
+    DESCRIBE(SpriteLayer,
+             FIELDS(shape, size, inset, offset, radius, points, smooth, starPoints, starDepth, emoji, color, gradient,
+                    direction, stroke, blur),
+             AT_LEAST(radius, 0), BETWEEN(starDepth, 0, 1), AT_LEAST(stroke, 0), AT_LEAST(blur, 0))
 };
 
 /// A picture that is drawn from its description, as sharp as the screen needs: `{emoji: 🦈}`, or
@@ -66,7 +68,8 @@ public:
     /// The picture with its bleed, alpha multiplied in. Changes to the fields after the first call are not seen.
     Texture& TextureAt(float pixelsPerUnit) const { return renditions.For(*this, pixelsPerUnit); }
 
-    DESCRIBE(Sprite, FIELDS(size, slices, fillCenter, bleed, detail, layers, emoji))
+    DESCRIBE(Sprite, FIELDS(size, slices, fillCenter, bleed, detail, layers, emoji), AT_LEAST(size, 0),
+             AT_LEAST(bleed, 0), AT_LEAST(detail, 0))
 
 private:
     mutable SpriteRenditions renditions;

@@ -49,6 +49,7 @@ public:
     DESCRIBE(Text,
              FIELDS(text, term, fontSize, fontStyle, alignment, lineSpacing, richText, wrap, truncate, bestFit,
                     minFontSize, maxFontSize),
+             AT_LEAST(fontSize, 0), AT_LEAST(lineSpacing, 0), AT_LEAST(minFontSize, 0), AT_LEAST(maxFontSize, 0),
              OPERATIONS(SetText, SetTerm))
 
 private:

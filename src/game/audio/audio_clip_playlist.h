@@ -39,7 +39,8 @@ public:
                                        bool destroyReference = false) override;
     Routine QueueOneShotRemoval(Ref<AudioSource> audioSource) override;
 
-    DESCRIBE(AudioClipPlaylist, FIELDS(volume, pitch, clips), STATE(lastClipIndex))
+    DESCRIBE(AudioClipPlaylist, FIELDS(volume, pitch, clips), ORDERED(volume), BETWEEN(volume, 0, 1), ORDERED(pitch),
+             AT_LEAST(pitch, 0), STATE(lastClipIndex))
 
 private:
     void Load(AudioSource& source, int index) const;

@@ -14,7 +14,8 @@ public:
     float transitionTime = 1;
     std::vector<CallbackTrigger> postTransitionActions;
 
-    DESCRIBE(AudioSnapshotTransition, FIELDS(fadeSnapshot, startDelay, transitionTime, postTransitionActions))
+    DESCRIBE(AudioSnapshotTransition, FIELDS(fadeSnapshot, startDelay, transitionTime, postTransitionActions),
+             AT_LEAST(startDelay, 0), AT_LEAST(transitionTime, 0))
 
 private:
     void Started() override { StartRoutine(Transition()); }

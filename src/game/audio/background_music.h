@@ -39,7 +39,7 @@ public:
     DESCRIBE(BackgroundMusic,
              FIELDS(audioSource, prioriety, handOffSettings, dontDestroyOnLoad, fadeOutTime, musicTracks,
                     onNewGameEvent, onFadeOutComplete),
-             STATE(canPlay), PROPERTIES(isPlaying),
+             AT_LEAST(fadeOutTime, 0), STATE(canPlay), PROPERTIES(isPlaying),
              OPERATIONS(PlayRandomTrack, FadeToStop, FadeOut, StopPlaying, OnGameOver, DestroyObject, SelfDestruct))
 
 private:

@@ -74,7 +74,7 @@ TEST_F(SynthesisTest, FaultyRecipesAreReportedWhenTheClipIsLoaded) {
     const std::pair<const char*, const char*> cases[] = {
         {"layers: [{notes: C4 X9}]", "X9"},
         {"layers: [{notes: ( C4 )x2000000000}]", "too long"},
-        {"layers: [{repeat: 2000000000}]", "too often"},
+        {"layers: [{repeat: 2000000000}]", "repeat is 2000000000, but it has to be from 0 to 1000"},
         {"output: '#Ring'", "leads into itself"},
     };
     for (const auto& [fields, problem] : cases) {

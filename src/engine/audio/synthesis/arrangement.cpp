@@ -12,10 +12,8 @@ namespace reef {
 namespace {
 
 constexpr float kConcertPitch = 440;
-constexpr int kMostPasses = 1000;
 constexpr std::size_t kMostTones = 20'000;
 /// Seconds.
-constexpr float kLongestClip = 3600;
 constexpr float kLongestEcho = 10;
 
 /// One pressing of a key: every tone of the layer's instrument sounds for it.
@@ -34,7 +32,7 @@ public:
     Arranger(const AudioClip& clip, std::vector<ScoredTone>& tones) : clip(clip), tones(tones) {}
 
     void Add(const SoundLayer& layer) {
-        if (layer.repeat > kMostPasses) throw std::invalid_argument("a layer is repeated too often");
+        if (layer.repeat > SoundLayer::kMostRepeats) throw std::invalid_argument("a layer is repeated too often");
         const std::vector<Note> phrase = Phrase(layer);
         for (int pass = 0; pass < layer.repeat; ++pass) {
             for (const Note& note : phrase) Add(layer, Varied(layer, note, static_cast<float>(pass)));
@@ -88,7 +86,7 @@ private:
 }  // namespace
 
 Arrangement Arrange(const AudioClip& clip) {
-    if (clip.length < 0 || clip.length > kLongestClip) throw std::invalid_argument("the length is out of range");
+    if (clip.length < 0 || clip.length > AudioClip::kLongest) throw std::invalid_argument("the length is out of range");
     if (clip.tempo <= 0) throw std::invalid_argument("the tempo must be above 0");
     Arrangement score{.length = clip.length,
                       .seamless = clip.seamless,

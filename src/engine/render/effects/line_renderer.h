@@ -20,7 +20,8 @@ public:
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
 
-    DESCRIBE(RibbonRenderer, FIELDS(startWidth, endWidth, color, glow))
+    DESCRIBE(RibbonRenderer, FIELDS(startWidth, endWidth, color, glow), AT_LEAST(startWidth, 0), AT_LEAST(endWidth, 0),
+             BETWEEN(glow, 0, 1))
 
 private:
     /// In the world, from start to end.
@@ -47,7 +48,8 @@ public:
 
     void Clear();
 
-    DESCRIBE(TrailRenderer, FIELDS(time, minVertexDistance), OPERATIONS(Clear))
+    DESCRIBE(TrailRenderer, FIELDS(time, minVertexDistance), AT_LEAST(time, 0), AT_LEAST(minVertexDistance, 0),
+             OPERATIONS(Clear))
 
 private:
     void LateUpdate() override;

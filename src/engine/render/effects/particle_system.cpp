@@ -31,7 +31,6 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Emit(int count) {
     const float unit = UnitLength();
-    constexpr int kMostParticles = 10'000;
     for (int i = std::min(count, Clamp(maxParticles, 0, kMostParticles) - particleCount()); i > 0; --i) {
         const Vector3 offset = (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * volume;
         particles_.push_back({.position = transform().TransformPoint(offset),

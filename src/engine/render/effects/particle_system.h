@@ -33,6 +33,9 @@ enum class ParticleSpace {
 /// Sizes and speeds grow with the scale of its object.
 class ParticleSystem : public Drawable {
 public:
+    /// The most alive at once in one system, which bounds the memory that data can ask for.
+    static constexpr int kMostParticles = 10'000;
+
     bool playOnAwake = true;
     bool loop = true;
     /// Seconds of emission, for each loop.
@@ -91,7 +94,11 @@ public:
              FIELDS(playOnAwake, loop, duration, emissionEnabled, rate, burst, maxParticles, destroyWhenDone, volume,
                     spread, startLifetime, startSpeed, startSize, acceleration, drag, popsAtSurface, space, shape,
                     startColor, colorOverLifetime, sizeOverLifetime, glow),
-             PROPERTIES(isPlaying, particleCount), OPERATIONS(Play, Stop, Clear, Emit))
+             AT_LEAST(duration, 0), AT_LEAST(rate, 0), BETWEEN(burst, 0, kMostParticles),
+             BETWEEN(maxParticles, 0, kMostParticles), BETWEEN(spread, 0, 180), ORDERED(startLifetime),
+             AT_LEAST(startLifetime, 0), ORDERED(startSpeed), ORDERED(startSize), AT_LEAST(startSize, 0),
+             AT_LEAST(drag, 0), BETWEEN(glow, 0, 1), PROPERTIES(isPlaying, particleCount),
+             OPERATIONS(Play, Stop, Clear, Emit))
 
 private:
     void Created() override;

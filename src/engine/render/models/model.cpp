@@ -12,7 +12,6 @@
 namespace reef {
 namespace {
 
-constexpr int kMostDivisions = 64;
 /// Degrees by which the copies of a part lean at the greatest variety.
 constexpr float kMostTilt = 35;
 /// Half the width of the blend from flank to belly, in the units of the belly line.
@@ -118,10 +117,6 @@ void Model::Loaded() {
         const auto number = &part - parts.data() + 1;
         if (HasPoints(part.shape) && part.points.size() < 2) {
             throw std::invalid_argument(fmt::format("part {} needs at least two points", number));
-        }
-        if (part.sides < 2 || part.steps < 1 ||
-            std::max({part.sides, part.steps, part.repeat.count}) > kMostDivisions) {
-            throw std::invalid_argument(fmt::format("part {} has too few or too many sides, steps or copies", number));
         }
     }
 }

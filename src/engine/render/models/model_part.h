@@ -40,13 +40,16 @@ struct Flexure {
 
 /// Makes several of a part. Each is shifted and then turned about the model's origin once more than the last.
 struct Repetition {
+    /// Of copies, and of sides and steps in a part, which bounds the size of its mesh.
+    static constexpr int kMostDivisions = 64;
+
     int count = 1;
     Vector3 turn;
     Vector3 shift;
     /// How much they differ in size and in tilt, 0 to 1.
     float variety = 0;
 
-    DESCRIBE(Repetition, FIELDS(count, turn, shift, variety))
+    DESCRIBE(Repetition, FIELDS(count, turn, shift, variety), BETWEEN(count, 0, kMostDivisions), BETWEEN(variety, 0, 1))
 };
 
 /// One shape of a model, with its place and its paint.
@@ -84,8 +87,11 @@ struct ModelPart {
     /// In place of the model's.
     std::vector<Flexure> flex;
 
-    DESCRIBE(ModelPart, FIELDS(shape, points, sides, steps, roughness, faceted, fine, position, rotation, scale, repeat,
-                               mirrored, color, blend, bands, belly, bellyLine, glow, flex))
+    DESCRIBE(ModelPart,
+             FIELDS(shape, points, sides, steps, roughness, faceted, fine, position, rotation, scale, repeat, mirrored,
+                    color, blend, bands, belly, bellyLine, glow, flex),
+             BETWEEN(sides, 2, Repetition::kMostDivisions), BETWEEN(steps, 1, Repetition::kMostDivisions),
+             AT_LEAST(roughness, 0), BETWEEN(glow, 0, 1))
 };
 
 }  // namespace reef

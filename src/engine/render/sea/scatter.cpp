@@ -16,7 +16,6 @@ namespace reef {
 namespace {
 
 constexpr float kCellWidth = 16;
-constexpr int kMostOfOneKind = 50000;
 constexpr int kTriesPerProp = 24;
 constexpr float kYieldDistance = 7;
 /// A prop grows from nothing to its full size between these ratios of radius to distance, so none is seen to appear.
@@ -152,7 +151,8 @@ void Scatter::Strew(const Terrain& terrain, int kindIndex) {
     const ScatterKind& kind = kinds[kindIndex];
     RandomSource random(static_cast<std::uint64_t>(seed) * 1000 + kindIndex);
     int placed = 0;
-    for (int tries = Clamp(kind.count, 0, kMostOfOneKind) * kTriesPerProp; tries > 0 && placed < kind.count; --tries) {
+    for (int tries = Clamp(kind.count, 0, ScatterKind::kMostOfOneKind) * kTriesPerProp;
+         tries > 0 && placed < kind.count; --tries) {
         const Vector2 share{random.Value(), random.Value()};
         Vector3 ground = transform().position() + Vector3(share.x * terrain.size.x, 0, share.y * terrain.size.y);
         ground.y = terrain.SampleHeight(ground);

@@ -18,11 +18,14 @@ struct SolidPart {
     float height = 0;
     CapsuleCollider::Axis direction = CapsuleCollider::Axis::Y;
 
-    DESCRIBE(SolidPart, FIELDS(center, radius, height, direction))
+    DESCRIBE(SolidPart, FIELDS(center, radius, height, direction), AT_LEAST(radius, 0), AT_LEAST(height, 0))
 };
 
 /// One kind of thing that a `Scatter` strews, and where it is found.
 struct ScatterKind {
+    /// Of one kind in one scatter, which bounds the time spent placing them.
+    static constexpr int kMostOfOneKind = 50'000;
+
     AssetRef<Model> model;
     /// Fewer are placed when little of the ground suits them.
     int count = 100;
@@ -47,8 +50,12 @@ struct ScatterKind {
     /// `ScatterPiece`, so that rays and bodies meet it and a camera can fade it.
     std::vector<SolidPart> solid;
 
-    DESCRIBE(ScatterKind, FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate,
-                                 yields, solid))
+    DESCRIBE(ScatterKind,
+             FIELDS(model, count, scale, heights, slopes, patch, patchWidth, cover, tilt, tints, swayRate, yields,
+                    solid),
+             BETWEEN(count, 0, kMostOfOneKind), ORDERED(scale), AT_LEAST(scale, 0), ORDERED(heights), ORDERED(slopes),
+             BETWEEN(slopes, 0, 90), AT_LEAST(patchWidth, 0), BETWEEN(cover, 0, 1), BETWEEN(tilt, 0, 180),
+             AT_LEAST(swayRate, 0))
 };
 
 /// Where one prop of a `Scatter` stands.

@@ -25,7 +25,8 @@ public:
 
     void Submit(DrawList& list) override;
 
-    DESCRIBE(Sea, FIELDS(deepColor, brightColor, gloomDepth, color, clarity, caustics, shafts), PROPERTIES(level))
+    DESCRIBE(Sea, FIELDS(deepColor, brightColor, gloomDepth, color, clarity, caustics, shafts), AT_LEAST(gloomDepth, 0),
+             AT_LEAST(clarity, 0), AT_LEAST(caustics, 0), AT_LEAST(shafts, 0), PROPERTIES(level))
 
 private:
     void Enabled() override;

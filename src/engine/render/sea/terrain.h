@@ -56,8 +56,11 @@ public:
 
     void Submit(DrawList& list) override;
 
-    DESCRIBE(Terrain, FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, shelfHeight,
-                             groundColors, cliffColor, patchColor))
+    DESCRIBE(Terrain,
+             FIELDS(seed, size, spacing, heightRange, hillWidth, rimWidth, rimHeight, shelfHeight, groundColors,
+                    cliffColor, patchColor),
+             AT_LEAST(size, 0), AT_LEAST(spacing, 0.01), ORDERED(heightRange), AT_LEAST(hillWidth, 0.01),
+             AT_LEAST(rimWidth, 0))
 
 private:
     void Enabled() override;

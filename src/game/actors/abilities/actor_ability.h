@@ -92,7 +92,8 @@ public:
              FIELDS(iconSprite, description, damageType, damageMin, damageMax, range, cooldownTime, aimOffsetLow,
                     aimOffsetHigh, distanceModifier, animationTriggers, startAbilityEffects, activeAbilityEffects,
                     endAbilityEffects),
-             STATE(damageInfo, owner), PROPERTIES(cooldown))
+             ORDERED(range), AT_LEAST(range, 0), AT_LEAST(cooldownTime, 0), STATE(damageInfo, owner),
+             PROPERTIES(cooldown))
 
 private:
     Routine ExecuteAbility(Ref<TarvoActor> source, Ref<TarvoActor> target);

@@ -18,7 +18,7 @@ public:
         AssetRef<ActorAbility> ability;
         float useChance = 0.5f;
 
-        DESCRIBE(CombatAbility, FIELDS(ability, useChance))
+        DESCRIBE(CombatAbility, FIELDS(ability, useChance), BETWEEN(useChance, 0, 1))
     };
 
     static constexpr float globalCooldownTime = 1;

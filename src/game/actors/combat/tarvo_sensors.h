@@ -31,8 +31,10 @@ public:
     bool HasLineOfSight(Ref<Transform> target, LayerMask layerMask, bool excludeOwnLayer) const;
     static Vector3 DirectionFromAngle(const Transform& transform, float angleInDegrees, bool angleIsGlobal);
 
-    DESCRIBE(TarvoSensors, FIELDS(lineOfSightAreaColor, blindSpotAreaColor, lineCastOverlap, showDebugInfo, actorLayers,
-                                  visualMidpoint, viewAngle, viewRadius))
+    DESCRIBE(TarvoSensors,
+             FIELDS(lineOfSightAreaColor, blindSpotAreaColor, lineCastOverlap, showDebugInfo, actorLayers,
+                    visualMidpoint, viewAngle, viewRadius),
+             BETWEEN(viewAngle, 0, 360), AT_LEAST(viewRadius, 0))
 
 private:
     void Created() override;

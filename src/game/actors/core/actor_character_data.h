@@ -115,7 +115,8 @@ public:
                     maxLevel, experience, score, extraLives, health, maxHealth, shield, maxShield, energy, maxEnergy,
                     mana, maxMana, baseDamage, armor, maxArmor, criticalChance, criticalMultiplier, defense, resistance,
                     maxEncumbrance, encumbrance, premiumCurrency, serializedInventory, levelUps, hasSeenHowToPlay),
-             AT_LEAST(maxHealth, 0), STATE(saveLocalDataOnClose, actor))
+             AT_LEAST(maxEnergy, 0), AT_LEAST(maxMana, 0), BETWEEN(criticalChance, 0, 1), BETWEEN(defense, 0, 1),
+             AT_LEAST(resistance, 0), AT_LEAST(maxHealth, 0), STATE(saveLocalDataOnClose, actor))
 };
 
 }  // namespace reef

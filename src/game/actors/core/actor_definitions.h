@@ -37,7 +37,8 @@ public:
         float dropChance = 0;
         RangedInt quantity;
 
-        DESCRIBE(ItemDrop, FIELDS(itemPrefab, dropChance, quantity))
+        DESCRIBE(ItemDrop, FIELDS(itemPrefab, dropChance, quantity), BETWEEN(dropChance, 0, 1), ORDERED(quantity),
+                 AT_LEAST(quantity, 0))
     };
 
     std::vector<ItemDrop> itemDrops;

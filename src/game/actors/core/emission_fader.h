@@ -19,7 +19,8 @@ public:
 
     void TriggerFade();
 
-    DESCRIBE(EmissionFader, FIELDS(fadeDelay, fadeDuration, fadeCurve, disableAfterFade), OPERATIONS(TriggerFade))
+    DESCRIBE(EmissionFader, FIELDS(fadeDelay, fadeDuration, fadeCurve, disableAfterFade), AT_LEAST(fadeDelay, 0),
+             AT_LEAST(fadeDuration, 0), OPERATIONS(TriggerFade))
 
 private:
     void Created() override;

@@ -49,6 +49,7 @@ public:
     DESCRIBE(attack,
              FIELDS(terrain, waterPlane, attackDistance, speed, rotSpeed, userDirection, damage, swimLimits,
                     distanceOffset, heightOffset, waterHeightOffset, terrainOffset),
+             AT_LEAST(attackDistance, 0), AT_LEAST(speed, 0), AT_LEAST(rotSpeed, 0), AT_LEAST(damage, 0),
              STATE(goal, timer, attacking, outOfWater, waterLevel, terrainHeight), OPERATIONS(DealDamage))
 
 private:

@@ -20,6 +20,7 @@ public:
     void TakeDamage(float damage);
 
     DESCRIBE(Explodable, FIELDS(ExplosionEffect, durability, BlastRadius, blastDamage, LayersAffected),
+             AT_LEAST(durability, 0), AT_LEAST(BlastRadius, 0), ORDERED(blastDamage), AT_LEAST(blastDamage, 0),
              OVERLOAD(TakeDamage, const DamageInfo&), OVERLOAD(TakeDamage, float))
 
 private:

@@ -23,7 +23,7 @@ public:
     void OnAttackReceived(const DamageInfo& damageInfo) override;
 
     DESCRIBE(IFlyText, FIELDS(flyTextPrefab, maxPerSecond, color, offset, randomOffset, spawnAsChild, shiftOffset),
-             STATE(canSpawn, totalDamage))
+             AT_LEAST(maxPerSecond, 0), STATE(canSpawn, totalDamage))
 
 private:
     void Spawn(const std::string& text, bool isCritical);

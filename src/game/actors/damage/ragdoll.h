@@ -12,7 +12,7 @@ public:
 
     void ApplyForce(Vector3 forceVector);
 
-    DESCRIBE(Ragdoll, FIELDS(ragdollTarget, timeToLive), OPERATIONS(ApplyForce))
+    DESCRIBE(Ragdoll, FIELDS(ragdollTarget, timeToLive), AT_LEAST(timeToLive, 0), OPERATIONS(ApplyForce))
 
 private:
     void Started() override { Destroy(gameObject(), timeToLive); }

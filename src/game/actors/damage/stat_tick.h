@@ -20,7 +20,8 @@ public:
 
     virtual void Tick() = 0;
 
-    DESCRIBE(IStatTick, FIELDS(startDelay, tickTime, mobileMultiplier, tickAmount), OPERATIONS(Tick))
+    DESCRIBE(IStatTick, FIELDS(startDelay, tickTime, mobileMultiplier, tickAmount), AT_LEAST(startDelay, 0),
+             AT_LEAST(tickTime, 0), OPERATIONS(Tick))
 
 protected:
     void Created() override;

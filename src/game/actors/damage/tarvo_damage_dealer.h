@@ -48,7 +48,9 @@ public:
     DESCRIBE(TarvoDamageDealer,
              FIELDS(layerMask, dealAOEDamageOnStart, dealDamageOnEnter, disableColliderOnTrigger, hitChance, damageType,
                     damageEffect, damageRange, damageMultiplier, damageRadius, blastForce, blastForceMultiplier),
-             STATE(damageInfo), OPERATIONS(DealDamageToHandler, DealAOEDamage, ApplyPhysicsForces, DamageOverTimeTick))
+             BETWEEN(hitChance, 0, 1), ORDERED(damageRange), AT_LEAST(damageRange, 0), AT_LEAST(damageMultiplier, 0),
+             AT_LEAST(damageRadius, 0), STATE(damageInfo),
+             OPERATIONS(DealDamageToHandler, DealAOEDamage, ApplyPhysicsForces, DamageOverTimeTick))
 
 private:
     void Created() override;

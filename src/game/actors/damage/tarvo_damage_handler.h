@@ -33,7 +33,8 @@ public:
     DESCRIBE(TarvoDamageHandler,
              FIELDS(outgoingDamageModifier, incomingDamageModifier, inheritPhysicsForces, damageSpawnObjects,
                     hideMeshOnDeath, deathSpawnObjects, OnActorDamagedEvent, OnActorKilledEvent),
-             STATE(actor), OPERATIONS(TakeDamage))
+             AT_LEAST(outgoingDamageModifier, 0), AT_LEAST(incomingDamageModifier, 0), STATE(actor),
+             OPERATIONS(TakeDamage))
 
 protected:
     void Created() override;

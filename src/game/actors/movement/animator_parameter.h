@@ -23,8 +23,10 @@ struct AnimatorParameter {
     int intValue = 0;
     RangedInt intRange;
 
-    DESCRIBE(AnimatorParameter, FIELDS(triggerOdds, parameterType, parameterName, stringValue, blendValue, floatValue,
-                                       floatRange, intValue, intRange))
+    DESCRIBE(AnimatorParameter,
+             FIELDS(triggerOdds, parameterType, parameterName, stringValue, blendValue, floatValue, floatRange,
+                    intValue, intRange),
+             ORDERED(floatRange), ORDERED(intRange))
 };
 
 }  // namespace reef

@@ -13,7 +13,7 @@ class ElbowRoom : public Component, public TriggerListener {
 public:
     float speed = 4;
 
-    DESCRIBE(ElbowRoom, FIELDS(speed))
+    DESCRIBE(ElbowRoom, FIELDS(speed), AT_LEAST(speed, 0))
 
 private:
     void Created() override;

@@ -21,7 +21,7 @@ public:
     float lookAtWeight = 0;
 
     DESCRIBE(TarvoActorLookAt, FIELDS(head, lookAtTargetPosition, lookAtCoolTime, lookAtHeatTime, looking),
-             STATE(lookAtPosition, lookAtWeight))
+             AT_LEAST(lookAtCoolTime, 0), AT_LEAST(lookAtHeatTime, 0), STATE(lookAtPosition, lookAtWeight))
 
 private:
     void Started() override;

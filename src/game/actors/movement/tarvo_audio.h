@@ -33,7 +33,8 @@ public:
     DESCRIBE(TarvoAudio,
              FIELDS(audioSource, soundRepeatGate, aggroedSounds, alertedSounds, attackSounds, deathSounds, hitSounds,
                     hitPainSounds),
-             PROPERTIES(IsPlaying), OPERATIONS(PlayRandomAttackSound, PlayRandomHitSound))
+             BETWEEN(soundRepeatGate, 0, 1), PROPERTIES(IsPlaying),
+             OPERATIONS(PlayRandomAttackSound, PlayRandomHitSound))
 
 private:
     void Created() override;

@@ -51,6 +51,7 @@ public:
     static Vector3 GetNavMeshHeight(Vector3 position, float distance);
 
     DESCRIBE(TarvoNavigator, FIELDS(targetInfo, walkSpeed, runSpeed, turnSpeed, maxAgentDistance, worldDeltaModifier),
+             AT_LEAST(walkSpeed, 0), AT_LEAST(runSpeed, 0), AT_LEAST(turnSpeed, 0), AT_LEAST(maxAgentDistance, 0),
              STATE(agentMoveVelocity), PROPERTIES(speed, angularSpeed),
              OPERATIONS(ResetTarget, SetDestination, SetRandomAgentDestination))
 

@@ -14,7 +14,7 @@ public:
     int duration = 10;
     int valuePerTick = 0;
 
-    DESCRIBE(BuffData, FIELDS(buffType, duration, valuePerTick))
+    DESCRIBE(BuffData, FIELDS(buffType, duration, valuePerTick), AT_LEAST(duration, 0))
 };
 
 }  // namespace reef

@@ -26,8 +26,8 @@ public:
     bool AreConditionsMet() const override;
     Routine ProcessBuffEfect() override;
 
-    DESCRIBE(Buff_FeedingFrenzy, FIELDS(duration, frenzyCount, bonusBaseValue),
-             STATE(currentBonus, isProcessing, preyCounter))
+    DESCRIBE(Buff_FeedingFrenzy, FIELDS(duration, frenzyCount, bonusBaseValue), AT_LEAST(duration, 0),
+             AT_LEAST(frenzyCount, 0), STATE(currentBonus, isProcessing, preyCounter))
 
 private:
     void Created() override;

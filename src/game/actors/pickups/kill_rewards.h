@@ -39,7 +39,8 @@ public:
     CurrencyType currencyType = CurrencyType::BRCredits;
     RangedInt currencyAmount{1, 3};
 
-    DESCRIBE(IncreaseCurrencyOnDeath, FIELDS(currencyType, currencyAmount))
+    DESCRIBE(IncreaseCurrencyOnDeath, FIELDS(currencyType, currencyAmount), ORDERED(currencyAmount),
+             AT_LEAST(currencyAmount, 0))
 
 private:
     void Pay(PlayerInfo& player) const override { PayActionEarnings(player, currencyAmount.Draw()); }

@@ -23,7 +23,7 @@ public:
     void ApplyBuff();
     void ResetTimeRemaining() { timeRemaining = static_cast<float>(buffData->duration); }
 
-    DESCRIBE(PlayerBuffMeter, FIELDS(timeIndicator, lerpSpeed, buffData), STATE(timeRemaining),
+    DESCRIBE(PlayerBuffMeter, FIELDS(timeIndicator, lerpSpeed, buffData), AT_LEAST(lerpSpeed, 0), STATE(timeRemaining),
              OPERATIONS(ApplyBuff, ResetTimeRemaining))
 
 private:

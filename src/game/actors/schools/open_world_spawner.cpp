@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/sea/terrain.h"
+#include "engine/scene/data_check.h"
 #include "game/actors/schools/shoal_manager.h"
 #include "game/actors/spawners/random_point.h"
 #include "game/player/shark/player_controller.h"
@@ -20,6 +21,12 @@ constexpr float kOwnRigRadius = 10;
 }  // namespace
 
 REGISTER(OpenWorldSpawner, OpenWorldSpawner::Spawnable)
+
+void OpenWorldSpawner::CheckData(const DataCheck& check) const {
+    // A school placed beyond the distance that removes it would be gone the next pass.
+    check.ExpectOrdered(*this, "spawnDistance.max", spawnDistance.max, "despawnDistance",
+                        static_cast<double>(despawnDistance));
+}
 
 void OpenWorldSpawner::Created() {
     if (ownerTransform) return;

@@ -43,6 +43,7 @@ public:
              STATE(spawnedObjects, terrain))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Created() override;
     void Enabled() override { monitorSpawners = StartRoutine(MonitorSpawnPool()); }
     void Disabled() override { monitorSpawners.Stop(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sea/terrain.h"
+#include "engine/scene/data_check.h"
 #include "game/actors/schools/shoal.h"
 #include "game/actors/spawners/random_point.h"
 
@@ -14,6 +15,10 @@ constexpr RangedInt kSecondsPerGoal{4, 7};
 }  // namespace
 
 REGISTER(ShoalManager)
+
+void ShoalManager::CheckData(const DataCheck& check) const {
+    check.ExpectOrdered(*this, "minSpeed", minSpeed, "maxSpeed", maxSpeed);
+}
 
 void ShoalManager::Initialize(Ref<Terrain> ground) {
     terrain = ground;

@@ -48,11 +48,13 @@ public:
     DESCRIBE(ShoalManager,
              FIELDS(fishPrefab, spawnAsChildren, repopulateWhenEmpty, waterLevel, shoalVolume, timer, shoalCountRange,
                     respawnTime, minSpeed, maxSpeed, terrain),
+             AT_LEAST(timer, 0), AT_LEAST(respawnTime, 0), AT_LEAST(minSpeed, 0), AT_LEAST(maxSpeed, 0),
              ORDERED(shoalCountRange), BETWEEN(shoalCountRange, 0, kLargestShoal),
              STATE(goal1, goal2, goalActual, allFish, isRespawning, shoalCount),
              OPERATIONS(Initialize, NewGoal, Disband))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Enabled() override { Refill(); }
     void Update() override;
 

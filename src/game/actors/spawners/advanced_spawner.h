@@ -17,7 +17,8 @@ public:
         bool distanceBased = false;
         float distanceMultiplier = 0.1f;
 
-        DESCRIBE(SpawnableObject, FIELDS(objectToSpawn, spawnChance, distanceBased, distanceMultiplier))
+        DESCRIBE(SpawnableObject, FIELDS(objectToSpawn, spawnChance, distanceBased, distanceMultiplier),
+                 BETWEEN(spawnChance, 0, 1), AT_LEAST(distanceMultiplier, 0))
     };
 
     // How a level editor would mark it.
@@ -35,7 +36,7 @@ public:
     DESCRIBE(AdvancedSpawner,
              FIELDS(gizmoColor, gizmoScale, popForce, popRadius, verticalOffset, spawnOnEnable, disableAfterSpawn,
                     spawnableObjects),
-             OPERATIONS(SpawnObjects))
+             AT_LEAST(popRadius, 0), OPERATIONS(SpawnObjects))
 
 private:
     void Enabled() override;

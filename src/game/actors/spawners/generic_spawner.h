@@ -29,7 +29,8 @@ public:
     DESCRIBE(GenericSpawner,
              FIELDS(spawnName, gizmoColor, gizmoScale, spawnDelay, respawnable, spawnAsChild, spawnIsKinematic,
                     spawnables),
-             STATE(spawnedObjectInstance, spawning), OPERATIONS(InvokeRespawn, NewSpawn))
+             ORDERED(spawnDelay), AT_LEAST(spawnDelay, 0), STATE(spawnedObjectInstance, spawning),
+             OPERATIONS(InvokeRespawn, NewSpawn))
 
 private:
     void Started() override;

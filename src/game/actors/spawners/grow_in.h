@@ -9,7 +9,7 @@ class GrowIn : public Component {
 public:
     float duration = 0.8f;
 
-    DESCRIBE(GrowIn, FIELDS(duration))
+    DESCRIBE(GrowIn, FIELDS(duration), AT_LEAST(duration, 0))
 
 private:
     void Created() override;

@@ -18,7 +18,7 @@ public:
         Ref<GameObject> prefab;
         float spawnChance = 0;
 
-        DESCRIBE(Spawnable, FIELDS(prefab, spawnChance))
+        DESCRIBE(Spawnable, FIELDS(prefab, spawnChance), BETWEEN(spawnChance, 0, 1))
     };
 
     /// Carries the template, not the copy.
@@ -56,7 +56,8 @@ public:
              FIELDS(gizmoShape, gizmoColor, gizmoBoxSize, spawnDelay, spawnRadius, safePlayerRange, spawnAsChild,
                     rotationX, rotationY, rotationZ, respawnTime, spawnMultiple, spawnables, onItemSpawned,
                     onSpawnComplete),
-             STATE(spawnObject, isSpawning), OPERATIONS(QueueSpawn))
+             AT_LEAST(spawnRadius, 0), ORDERED(spawnDelay), AT_LEAST(spawnDelay, 0), AT_LEAST(safePlayerRange, 0),
+             AT_LEAST(respawnTime, 0), STATE(spawnObject, isSpawning), OPERATIONS(QueueSpawn))
 
 private:
     void Started() override { QueueSpawn(spawnDelay.Draw()); }

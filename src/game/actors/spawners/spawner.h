@@ -38,7 +38,8 @@ public:
     DESCRIBE(Spawner,
              FIELDS(_prefabs, _minHeight, _spawnDelay, _spawnCap, _minPlayerSpawnDistance, _terrain, _water,
                     _isVisible),
-             STATE(spawnedObjects, _spawnCount), PROPERTIES(IsSpawning),
+             ORDERED(_spawnDelay), AT_LEAST(_spawnDelay, 0), AT_LEAST(_spawnCap, 0),
+             AT_LEAST(_minPlayerSpawnDistance, 0), STATE(spawnedObjects, _spawnCount), PROPERTIES(IsSpawning),
              OPERATIONS(StartSpawning, StopSpawning, OnDespawn))
 
 private:

@@ -41,7 +41,9 @@ public:
     DESCRIBE(Wander3D,
              FIELDS(_water, _minDepth, _turnSpeed, _moveSpeed, _directionChangeInterval, _bounds, _xRange, _yRange,
                     hideObjects, _forceTime),
-             PROPERTIES(ForceMoving, OutOfBounds), OPERATIONS(SetWater, ForceLook, AddedToDamagePool))
+             AT_LEAST(_turnSpeed, 0), AT_LEAST(_moveSpeed, 0), AT_LEAST(_directionChangeInterval, 0), ORDERED(_xRange),
+             ORDERED(_yRange), AT_LEAST(_forceTime, 0), PROPERTIES(ForceMoving, OutOfBounds),
+             OPERATIONS(SetWater, ForceLook, AddedToDamagePool))
 
 private:
     void Created() override;

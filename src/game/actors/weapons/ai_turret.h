@@ -29,7 +29,8 @@ public:
     bool FirelineIsResolved() const;
     bool FiringAngleIsGood() const;
 
-    DESCRIBE(AITurret, FIELDS(activeDistance, aimSpeed, firingAngle, aimTransform, aimOffset), STATE(targetTransform),
+    DESCRIBE(AITurret, FIELDS(activeDistance, aimSpeed, firingAngle, aimTransform, aimOffset),
+             AT_LEAST(activeDistance, 0), AT_LEAST(aimSpeed, 0), BETWEEN(firingAngle, 0, 180), STATE(targetTransform),
              OPERATIONS(CheckFiringSolution))
 
 private:

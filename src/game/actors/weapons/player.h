@@ -33,8 +33,8 @@ public:
     float health() const { return Service<Shared>().health; }
     void TakeDamage(float damage);
 
-    DESCRIBE(PlayerHealth, FIELDS(healthBar, maxHealth, deathCanvas, cameraControl), PROPERTIES(health),
-             OPERATIONS(TakeDamage))
+    DESCRIBE(PlayerHealth, FIELDS(healthBar, maxHealth, deathCanvas, cameraControl), AT_LEAST(maxHealth, 0),
+             PROPERTIES(health), OPERATIONS(TakeDamage))
 
 private:
     struct Shared {

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/line_renderer.h"
+#include "engine/scene/data_check.h"
 #include "game/actors/weapons/damage_receiver.h"
 #include "game/audio/one_shot_audio.h"
 #include "game/core/player_data/player_manager.h"
@@ -16,6 +17,10 @@ constexpr float kStrayDistance = 100;
 }  // namespace
 
 REGISTER(Projectile)
+
+void Projectile::CheckData(const DataCheck& check) const {
+    check.ExpectOrdered(*this, "baseDamageMin", baseDamageMin, "baseDamageMax", baseDamageMax);
+}
 
 void Projectile::Created() {
     trailRenderer = GetComponent<TrailRenderer>();

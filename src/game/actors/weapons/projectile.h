@@ -41,10 +41,12 @@ public:
     DESCRIBE(Projectile,
              FIELDS(audioEffect, muzzleFlashPrefab, flashRotationOffset, flashRotationRandom, tracerSpeed,
                     tracerLifetime, layerMask, baseDamageMin, baseDamageMax, stoneImpactPrefab),
+             AT_LEAST(baseDamageMin, 0), AT_MOST(tracerSpeed, 1), AT_LEAST(tracerLifetime, 0),
              STATE(aimPoint, playerHandler, tracerTimer, tracerStartPos, tracerEndPos, hasFired),
              OPERATIONS(SetAimPoint, SetPlayerManager, FireProjectile))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Created() override;
     void PhysicsStep() override;
 

@@ -24,7 +24,8 @@ public:
 
     Ref<Transform> player;
 
-    DESCRIBE(TargetingHUD, FIELDS(targetReticlePrefab, layerMask, fireDistance), STATE(player))
+    DESCRIBE(TargetingHUD, FIELDS(targetReticlePrefab, layerMask, fireDistance), AT_LEAST(fireDistance, 0),
+             STATE(player))
 
 private:
     void Enabled() override;

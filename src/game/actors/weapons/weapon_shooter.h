@@ -26,7 +26,7 @@ public:
     DESCRIBE(WeaponShooter,
              FIELDS(playerHandler, refireRate, projectilePrefab, muzzlePoint, aimPoint, spawnAsPlayerChild,
                     readyToFire),
-             OPERATIONS(FireWeapon, ResetFiringMechanism))
+             AT_LEAST(refireRate, 0), OPERATIONS(FireWeapon, ResetFiringMechanism))
 
 private:
     void Started() override;

@@ -16,7 +16,7 @@ public:
     std::optional<float> seaLevel;
     float clearance = 0.7f;
 
-    DESCRIBE(CameraClearance, FIELDS(rocks, seaLevel, clearance))
+    DESCRIBE(CameraClearance, FIELDS(rocks, seaLevel, clearance), AT_LEAST(clearance, 0))
 
 private:
     void LateUpdate() override;

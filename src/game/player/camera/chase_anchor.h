@@ -16,7 +16,7 @@ public:
     /// While the parent is in the water, the camera ducks to stay below this height.
     std::optional<float> seaLevel;
 
-    DESCRIBE(ChaseAnchor, FIELDS(climbShare, diveShare, seaLevel))
+    DESCRIBE(ChaseAnchor, FIELDS(climbShare, diveShare, seaLevel), BETWEEN(climbShare, 0, 1), BETWEEN(diveShare, 0, 1))
 
 private:
     void Update() override;

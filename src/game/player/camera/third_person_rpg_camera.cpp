@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/data_check.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/sprite.h"
@@ -15,6 +16,12 @@
 namespace reef {
 
 REGISTER(OrbitCameraSettings, ThirdPersonRPGCamera)
+
+void OrbitCameraSettings::CheckData(const DataCheck& check) const {
+    check.ExpectOrdered(*this, "minDistance", minDistance, "maxDistance", maxDistance);
+    check.ExpectOrdered(*this, "minAngleX", minAngleX, "maxAngleX", maxAngleX);
+    check.ExpectOrdered(*this, "minAngleY", minAngleY, "maxAngleY", maxAngleY);
+}
 
 void ThirdPersonRPGCamera::Created() {
     if (instance) {

@@ -13,7 +13,8 @@ public:
     /// In terms of the x of the target's rotation quaternion: the sine of half its pitch.
     RangedFloat deadZone{-0.335f, 0.335f};
 
-    DESCRIBE(ZoomWithPitch, FIELDS(maxZoom, deadZone), STATE(tpc, startDistance))
+    DESCRIBE(ZoomWithPitch, FIELDS(maxZoom, deadZone), ORDERED(deadZone), BETWEEN(deadZone, -1, 1),
+             STATE(tpc, startDistance))
 
 private:
     void Created() override;

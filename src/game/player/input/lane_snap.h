@@ -17,8 +17,8 @@ public:
     void CurrentLaneIncrease();
     void CurrentLaneDecrease();
 
-    DESCRIBE(LaneSnap, FIELDS(laneChangeSpeed, snapDistance, laneValues, playerTransform), STATE(currentLane),
-             OPERATIONS(CurrentLaneIncrease, CurrentLaneDecrease))
+    DESCRIBE(LaneSnap, FIELDS(laneChangeSpeed, snapDistance, laneValues, playerTransform), AT_LEAST(laneChangeSpeed, 0),
+             AT_LEAST(snapDistance, 0), STATE(currentLane), OPERATIONS(CurrentLaneIncrease, CurrentLaneDecrease))
 
 private:
     void Started() override;

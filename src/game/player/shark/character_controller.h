@@ -106,7 +106,11 @@ public:
                     shiftAcceleration, biteCooldown, damageRange, attackSpeedMultiplier, feedCamAngle, feedCamSpeed,
                     attackTurnSpeed, verticalAngleLimits, horizontalSensitivity, verticalSensitivity, attackSprintTime,
                     maxBiteDistance, seaLevel, waterDrag, surfaceDrag, rigidbody, autoTarget),
-             STATE(consumeEnergy, attackDelayTimer, playerCamera), PROPERTIES(actor, currentSpeed, gravity),
+             AT_LEAST(baseSpeed, 0), BETWEEN(autoZMovement, 0, 1), AT_LEAST(velocityCap, 0), AT_LEAST(turnSpeed, 0),
+             AT_LEAST(acceleration, 0), AT_LEAST(shiftAcceleration, 0), AT_LEAST(biteCooldown, 0), ORDERED(damageRange),
+             AT_LEAST(damageRange, 0), AT_LEAST(attackSprintTime, 0), AT_LEAST(maxBiteDistance, 0),
+             AT_LEAST(waterDrag, 0), AT_LEAST(surfaceDrag, 0), STATE(consumeEnergy, attackDelayTimer, playerCamera),
+             PROPERTIES(actor, currentSpeed, gravity),
              OPERATIONS(SetGravity, DealDamage, SpeedBoost, EnableBloodStreams, LockCamera, ResetScene))
 
 private:

@@ -21,7 +21,7 @@ public:
         Ref<GameObject> effect;
         Ref<Transform> origin;
 
-        DESCRIBE(Cue, FIELDS(sounds, shake, effect, origin))
+        DESCRIBE(Cue, FIELDS(sounds, shake, effect, origin), AT_LEAST(shake, 0))
     };
 
     Cue bite;
@@ -36,7 +36,7 @@ public:
     /// Plays for as long as the shark is boosted.
     Ref<ParticleSystem> wake;
 
-    DESCRIBE(SharkCues, FIELDS(bite, kill, wound, boost, splash, splashSpeed, wake))
+    DESCRIBE(SharkCues, FIELDS(bite, kill, wound, boost, splash, splashSpeed, wake), AT_LEAST(splashSpeed, 0))
 
 private:
     void Created() override;

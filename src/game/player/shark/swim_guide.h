@@ -31,8 +31,11 @@ public:
     float girth = 0.7f;
     float headOffset = 1.2f;
 
-    DESCRIBE(SwimGuide, FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, glanceRate,
-                               rocks, girth, headOffset))
+    DESCRIBE(SwimGuide,
+             FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, glanceRate, rocks, girth,
+                    headOffset),
+             AT_LEAST(margin, 0), AT_LEAST(clearance, 0), AT_LEAST(lookAhead, 0), AT_LEAST(levelRate, 0),
+             AT_LEAST(turnBackRate, 0), AT_LEAST(arcRate, 0), AT_LEAST(glanceRate, 0), AT_LEAST(girth, 0))
 
 private:
     void Created() override;

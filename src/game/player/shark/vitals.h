@@ -19,7 +19,8 @@ public:
     bool isCharging = true;
     Ref<TarvoActor> actor;
 
-    DESCRIBE(Stat_Energy, FIELDS(tickTime, drainValue, rechargeValue, feedReturnValue, isCharging))
+    DESCRIBE(Stat_Energy, FIELDS(tickTime, drainValue, rechargeValue, feedReturnValue, isCharging),
+             AT_LEAST(tickTime, 0), AT_LEAST(drainValue, 0), AT_LEAST(rechargeValue, 0), AT_LEAST(feedReturnValue, 0))
 
 private:
     void Created() override;
@@ -45,6 +46,7 @@ public:
     bool passedStartup = false;
 
     DESCRIBE(Stat_Health, FIELDS(startDelay, tickTime, mobileMultiplier, tickAmount, feedReturnValue),
+             AT_LEAST(startDelay, 0), AT_LEAST(tickTime, 0), AT_LEAST(feedReturnValue, 0),
              STATE(tickTimer, passedStartup))
 
 private:
@@ -62,7 +64,7 @@ public:
     float foodHealthMultiplier = 0.5f;
     Ref<TarvoActor> actor;
 
-    DESCRIBE(HealthFeed, FIELDS(foodHealthMultiplier))
+    DESCRIBE(HealthFeed, FIELDS(foodHealthMultiplier), AT_LEAST(foodHealthMultiplier, 0))
 
 private:
     void Created() override;

@@ -67,6 +67,7 @@ public:
              FIELDS(volumeTrigger, volumeForwarder, attackTrigger, attackForwarder, useTargetingReticle,
                     onlyTargetNearest, requireLineOfSight, layerMask, targetReticlePrefab, positionOffset,
                     rotationOffset, reticleColors, targetWindowTime, maxTargetPoolCount, dragActors),
+             AT_LEAST(targetWindowTime, 0), AT_LEAST(maxTargetPoolCount, 0),
              STATE(attackPool, targetPool, targetsPool, targetReticle, nearestTarget, currentReticleTime,
                    currentColorIndex),
              OPERATIONS(Reset))
@@ -106,7 +107,7 @@ public:
     int thresholdAngle = 10;
     Ref<Transform> nearestTarget;
 
-    DESCRIBE(AutoAimRadius, FIELDS(useAutoAim, thresholdAngle, nearestTarget))
+    DESCRIBE(AutoAimRadius, FIELDS(useAutoAim, thresholdAngle, nearestTarget), BETWEEN(thresholdAngle, 0, 180))
 };
 
 }  // namespace reef

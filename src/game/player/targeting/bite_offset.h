@@ -18,8 +18,8 @@ public:
 
     void AddedToDamagePool() { isOffsetActive = true; }
 
-    DESCRIBE(BiteOffset, FIELDS(moveSpeed, localPosition, rotationSpeed, localEulerAngles), STATE(isOffsetActive),
-             OPERATIONS(AddedToDamagePool))
+    DESCRIBE(BiteOffset, FIELDS(moveSpeed, localPosition, rotationSpeed, localEulerAngles), AT_LEAST(moveSpeed, 0),
+             AT_LEAST(rotationSpeed, 0), STATE(isOffsetActive), OPERATIONS(AddedToDamagePool))
 
 private:
     void LateUpdate() override;

@@ -41,8 +41,8 @@ public:
     /// Flashes for as long as it is the active target.
     Routine ProcessVisuals() override;
 
-    DESCRIBE(Targetable, FIELDS(activeGradient, activeFlashSpeed), PROPERTIES(isActiveTarget),
-             OPERATIONS(SetIsActiveTarget, ActivateTarget, DeactiveTarget))
+    DESCRIBE(Targetable, FIELDS(activeGradient, activeFlashSpeed), AT_LEAST(activeFlashSpeed, 0),
+             PROPERTIES(isActiveTarget), OPERATIONS(SetIsActiveTarget, ActivateTarget, DeactiveTarget))
 
 private:
     void Created() override;

@@ -14,7 +14,8 @@ public:
     int _uvTieY = 1;
     int _fps = 10;
 
-    DESCRIBE(AnimatedFountainUVs, FIELDS(_uvTieX, _uvTieY, _fps), STATE(_lastIndex))
+    DESCRIBE(AnimatedFountainUVs, FIELDS(_uvTieX, _uvTieY, _fps), AT_LEAST(_uvTieX, 1), AT_LEAST(_uvTieY, 1),
+             AT_LEAST(_fps, 0), STATE(_lastIndex))
 
 private:
     void Started() override;

@@ -33,7 +33,7 @@ public:
     RangedFloat altCameraChance{0.335f, 1};
     std::vector<Ref<Camera>> cameras;
 
-    DESCRIBE(RandomCamera, FIELDS(altCameraChance, cameras))
+    DESCRIBE(RandomCamera, FIELDS(altCameraChance, cameras), ORDERED(altCameraChance), BETWEEN(altCameraChance, 0, 1))
 
 private:
     void Created() override;

@@ -17,7 +17,7 @@ public:
     /// At 100 per cent.
     float farClipPlane = 0;
 
-    DESCRIBE(CameraViewDistance, FIELDS(fogBuffer), STATE(farClipPlane))
+    DESCRIBE(CameraViewDistance, FIELDS(fogBuffer), AT_LEAST(fogBuffer, 0), STATE(farClipPlane))
 
 private:
     void Created() override;

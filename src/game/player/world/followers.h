@@ -28,7 +28,8 @@ public:
 
     Routine GlideToPlayer();
 
-    DESCRIBE(FolllowPlayerAtDepth, FIELDS(playerController, followDistance, followSpeed), OPERATIONS(GlideToPlayer))
+    DESCRIBE(FolllowPlayerAtDepth, FIELDS(playerController, followDistance, followSpeed), AT_LEAST(followDistance, 0),
+             AT_LEAST(followSpeed, 0), OPERATIONS(GlideToPlayer))
 
 private:
     void Started() override;

@@ -21,7 +21,7 @@ public:
     void UpdateLocalPosition();
     void CompareLocalPositionToTarget();
 
-    DESCRIBE(TransformBob, FIELDS(animationSpeed, lerpType, snapDistance, bobVector),
+    DESCRIBE(TransformBob, FIELDS(animationSpeed, lerpType, snapDistance, bobVector), AT_LEAST(snapDistance, 0),
              STATE(localStartPosition, localTargetPosition),
              OPERATIONS(UpdateLocalPosition, CompareLocalPositionToTarget))
 

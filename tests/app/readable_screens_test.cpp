@@ -53,6 +53,13 @@ protected:
         return *runner;
     }
 
+    /// In the ocean, at the first frame of the round.
+    playtest::Runner& StartTheRound() {
+        playtest::Runner& game = Launch("Ocean");
+        game.Play("until UserManager.startGameTriggered");
+        return game;
+    }
+
     /// Keeps the first time of each, told apart by the names of the objects without their numbers.
     static void Note(std::vector<std::string>& into, const std::vector<std::string>& found) {
         for (const std::string& one : found) {
@@ -94,8 +101,7 @@ std::vector<std::string> TextsOverTheReticle(const std::vector<SeenText>& texts,
 }
 
 TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheReticleClear) {
-    playtest::Runner& game = Launch("Ocean");
-    game.Play("until UserManager.startGameTriggered");
+    playtest::Runner& game = StartTheRound();
     playtest::Hunter hunter;
     const Ref<Buff_FeedingFrenzy> frenzy = Buff_FeedingFrenzy::instance;
     const Ref<Buff_Spinvincible> spinvincible = FindComponent<Buff_Spinvincible>();
@@ -159,8 +165,7 @@ std::optional<Rect> ScreenAreaOf(const GameObject& object) {
 }
 
 TEST_P(ReadableScreensTest, TheOpeningHintNamesTheYellowTargetAndCoversNeitherTheSharkNorTheControls) {
-    playtest::Runner& game = Launch("Ocean");
-    game.Play("until UserManager.startGameTriggered");
+    playtest::Runner& game = StartTheRound();
     const Ref<GameObject> hint = FindObjectNamed("Controls Hint");
     const Ref<PlayerManager> player = FindComponent<PlayerManager>();
     ASSERT_TRUE(hint && player && player->actor);
@@ -189,6 +194,38 @@ TEST_P(ReadableScreensTest, TheOpeningHintNamesTheYellowTargetAndCoversNeitherTh
     EXPECT_GT(framesRead, 60 * 4);
     EXPECT_TRUE(namesYellow) << "the hint names no control that takes a yellow target";
     EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+TEST_P(ReadableScreensTest, TheOpeningHintGivesWayWhollyToTheNoticesAndBuffsOfItsFirstSeconds) {
+    playtest::Runner& game = StartTheRound();
+    const Ref<GameObject> hint = FindObjectNamed("Controls Hint");
+    const Ref<Buff_Spinvincible> spinvincible = FindComponent<Buff_Spinvincible>();
+    ASSERT_TRUE(hint && spinvincible && spinvincible->slot);
+    // The first kill's spin is free: "Spinvincible!" and its bar come while the hint is up, where it stands.
+    spinvincible->slot->slot->AddFreeSpin(5);
+    playtest::Hunter hunter;
+    int framesTogether = 0;
+    std::vector<std::string> mixed;
+    game.RunFor(7, [&] {
+        hunter.Play();
+        if (!hint->activeInHierarchy()) return;
+        // Even a faint one garbles a text that it lies under or over.
+        const std::vector<SeenText> texts = ReadableTexts(0.1f);
+        const auto inHint = [](const SeenText& text) { return text.path.find("Controls Hint/") != std::string::npos; };
+        bool isTogether = false;
+        for (const SeenText& text : texts) {
+            if (text.path.find("/Buffs/") == std::string::npos && text.path.find("/Messages/") == std::string::npos)
+                continue;
+            isTogether = true;
+            for (const SeenText& help : texts) {
+                if (inHint(help) && Overlap(text.area, help.area))
+                    Note(mixed, {"\"" + text.words + "\" / \"" + help.words + "\" (" + help.path + ")"});
+            }
+        }
+        framesTogether += isTogether;
+    });
+    EXPECT_GT(framesTogether, 60) << "no notice or buff came while the hint was up";
+    EXPECT_THAT(mixed, testing::IsEmpty());
 }
 
 bool IsADamageNumber(const SeenText& text) { return text.path.find("Damage Number") != std::string::npos; }

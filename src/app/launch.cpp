@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/base/private_file.h"
 
 namespace reef {
 namespace {
@@ -72,7 +73,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::weak_ptr<Held>& known = heldHere[std::filesystem::weakly_canonical(folder)];
     if ((held = known.lock())) return;
 
-    const int file = open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = OpenPrivateFile(folder / kLockFile, O_RDWR);
+    if (file < 0 && errno == ELOOP) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} holds a link named {}, which the game does not follow. "
+                        "Remove it, and start the game again.",
+                        folder.string(), kLockFile));
+    }
     // A folder where no lock can be made is one where nothing can be written, which the launch tells in its turn.
     if (file < 0) return;
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {

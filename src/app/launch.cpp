@@ -100,7 +100,9 @@ DataFolderLock::~DataFolderLock() = default;
 
 int RunReportingFailure(const std::filesystem::path& dataFolder, const std::function<void()>& play,
                         const FailureNotice& notice) {
-    // Held until the failure is logged, so that no second copy can write into the log meanwhile.
+    // Held until the failure is logged, so that no second copy can write into the log meanwhile, but not while the
+    // notice waits for the player: the window may be a process of its own, which would keep the lock after this one
+    // was killed.
     std::optional<DataFolderLock> lock;
     try {
         lock.emplace(dataFolder);
@@ -112,6 +114,7 @@ int RunReportingFailure(const std::filesystem::path& dataFolder, const std::func
         return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         WriteToLog(dataFolder, failure.what());
+        lock.reset();
         notice(kTitle, failure.what());
         return EXIT_FAILURE;
     }

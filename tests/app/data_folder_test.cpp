@@ -199,6 +199,21 @@ TEST(DataFolderTest, ASecondCopyIsRefusedWhileTheFirstPlaysOnAndTouchesNoFile) {
     EXPECT_THAT(said, AllOf(HasSubstr("no display"), Not(HasSubstr("already running"))));
 }
 
+TEST(DataFolderTest, AFailureThatIsBeingToldKeepsNoOtherOut) {
+    const ScratchFolder scratch;
+    bool told = false;
+    const int status = RunReportingFailure(
+        scratch.path(), [] { throw std::runtime_error("The game's files are damaged."); },
+        [&](const std::string&, const std::string&) {
+            told = true;
+            // The player may leave the window open, or the game be killed while it is shown.
+            EXPECT_THAT(RunTheGame(scratch.path()).second, Not(HasSubstr("already running")));
+        });
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_TRUE(told);
+    EXPECT_THAT(TextOfFile(scratch.path() / "reefspin.log"), HasSubstr("The game's files are damaged."));
+}
+
 TEST(DataFolderTest, AGameThatWasKilledKeepsNoOtherOut) {
     const ScratchFolder scratch;
     int ready[2];

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/base/private_file.h"
 
 namespace reef {
 namespace {
@@ -72,7 +73,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::weak_ptr<Held>& known = heldHere[std::filesystem::weakly_canonical(folder)];
     if ((held = known.lock())) return;
 
-    const int file = open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = OpenPrivateFile(folder / kLockFile, O_RDWR);
+    if (file < 0 && errno == ELOOP) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} holds a link named {}, which the game does not follow. "
+                        "Remove it, and start the game again.",
+                        folder.string(), kLockFile));
+    }
     // A folder where no lock can be made is one where nothing can be written, which the launch tells in its turn.
     if (file < 0) return;
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {
@@ -93,7 +100,9 @@ DataFolderLock::~DataFolderLock() = default;
 
 int RunReportingFailure(const std::filesystem::path& dataFolder, const std::function<void()>& play,
                         const FailureNotice& notice) {
-    // Held until the failure is logged, so that no second copy can write into the log meanwhile.
+    // Held until the failure is logged, so that no second copy can write into the log meanwhile, but not while the
+    // notice waits for the player: the window may be a process of its own, which would keep the lock after this one
+    // was killed.
     std::optional<DataFolderLock> lock;
     try {
         lock.emplace(dataFolder);
@@ -105,6 +114,7 @@ int RunReportingFailure(const std::filesystem::path& dataFolder, const std::func
         return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         WriteToLog(dataFolder, failure.what());
+        lock.reset();
         notice(kTitle, failure.what());
         return EXIT_FAILURE;
     }

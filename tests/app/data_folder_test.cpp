@@ -128,6 +128,51 @@ TEST(DataFolderTest, EveryFileThatARoundMakesIsThePlayersAlone) {
 namespace reef {
 namespace {
 
+TEST(DataFolderTest, ALinkThatAnotherPutInTheFolderIsNeverWrittenThrough) {
+    const ScratchFolder scratch;
+    const fs::path data = scratch.path() / "data";
+    const fs::path elsewhere = scratch.path() / "the player's own";
+    fs::create_directories(elsewhere);
+    // Not JSON, so that the preferences are kept aside as damaged.
+    constexpr char kOwnText[] = "not to be touched";
+    const auto plantLinks = [&](std::initializer_list<const char*> names) {
+        fs::remove_all(data);
+        fs::create_directory(data);
+        for (const char* name : names) {
+            std::ofstream(elsewhere / name) << kOwnText;
+            fs::permissions(elsewhere / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                  fs::perms::others_read);
+            fs::create_symlink(elsewhere / name, data / name);
+        }
+    };
+    const auto expectUntouched = [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            EXPECT_EQ(TextOfFile(entry.path()), kOwnText);
+            EXPECT_EQ(static_cast<unsigned>(entry.status().permissions()), 0644u);
+        }
+    };
+
+    plantLinks({"reefspin.log", "analytics.jsonl", "preferences.json"});
+    GameOptions options;
+    options.world.dataFolder = data;
+    {
+        Game game(options);
+        game.Start();
+        for (int frame = 0; frame < 60; ++frame) game.world().Step(1 / 60.0f);
+    }
+    expectUntouched();
+
+    plantLinks({"reefspin.lock"});
+    // Dangling, so that following it would make a file there.
+    fs::remove(elsewhere / "reefspin.lock");
+    const auto [status, said] = RunTheGame(data);
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_THAT(said, HasSubstr("holds a link named reefspin.lock"));
+    EXPECT_FALSE(fs::exists(elsewhere / "reefspin.lock")) << "made through the link";
+    expectUntouched();
+}
+
 TEST(DataFolderTest, ASecondCopyIsRefusedWhileTheFirstPlaysOnAndTouchesNoFile) {
     const ScratchFolder scratch;
     GameOptions options;
@@ -152,6 +197,21 @@ TEST(DataFolderTest, ASecondCopyIsRefusedWhileTheFirstPlaysOnAndTouchesNoFile) {
     const auto [status, said] = RunTheGame(scratch.path());
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_THAT(said, AllOf(HasSubstr("no display"), Not(HasSubstr("already running"))));
+}
+
+TEST(DataFolderTest, AFailureThatIsBeingToldKeepsNoOtherOut) {
+    const ScratchFolder scratch;
+    bool told = false;
+    const int status = RunReportingFailure(
+        scratch.path(), [] { throw std::runtime_error("The game's files are damaged."); },
+        [&](const std::string&, const std::string&) {
+            told = true;
+            // The player may leave the window open, or the game be killed while it is shown.
+            EXPECT_THAT(RunTheGame(scratch.path()).second, Not(HasSubstr("already running")));
+        });
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_TRUE(told);
+    EXPECT_THAT(TextOfFile(scratch.path() / "reefspin.log"), HasSubstr("The game's files are damaged."));
 }
 
 TEST(DataFolderTest, AGameThatWasKilledKeepsNoOtherOut) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -65,8 +66,17 @@ void Log::SetFile(const std::string& path) {
     try {
         // Made for the player alone before the sink opens it, as is each new file after the log has turned over.
         spdlog::file_event_handlers privately;
-        privately.before_open = [](const spdlog::filename_t& name) {
-            if (const int file = OpenPrivateFile(name, O_WRONLY); file >= 0) close(file);
+        auto checked = std::make_shared<int>(-1);
+        privately.before_open = [checked](const spdlog::filename_t& name) {
+            *checked = OpenPrivateFile(name, O_WRONLY | O_APPEND);
+            if (*checked < 0)
+                spdlog::throw_spdlog_ex(fmt::format("{} cannot be opened for the player alone", name), errno);
+        };
+        // The sink opens the file by its name again, which may have become a link meanwhile: it writes into the one
+        // that was checked.
+        privately.after_open = [checked](const spdlog::filename_t&, std::FILE* file) {
+            dup3(*checked, fileno(file), O_CLOEXEC);
+            close(std::exchange(*checked, -1));
         };
         outlets.file = std::make_unique<spdlog::sinks::rotating_file_sink_st>(path, kLargestFile, 1, false, privately);
         outlets.file->set_pattern("%Y-%m-%d %T %l: %v");

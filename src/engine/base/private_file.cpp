@@ -8,7 +8,7 @@ namespace reef {
 
 int OpenPrivateFile(const std::filesystem::path& path, int flags) {
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-    const int file = open(path.c_str(), flags | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    const int file = open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     if (file >= 0) fchmod(file, kOwnerOnly);
     return file;
 }

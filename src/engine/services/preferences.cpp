@@ -35,8 +35,9 @@ std::string KeepAside(const std::filesystem::path& file) {
     }
     std::filesystem::rename(file, DamagedCopy(file, 1), error);
     // A file put there by hand may have been readable by others; the game's copy of it is not.
-    std::filesystem::permissions(DamagedCopy(file, 1),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+    std::filesystem::permissions(
+        DamagedCopy(file, 1), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace | std::filesystem::perm_options::nofollow, error);
     return DamagedCopy(file, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/dialog_buttons.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "game/core/localization/localization_manager.h"
@@ -34,6 +35,7 @@ Routine QuitGameButton::ConfirmAndQuit() {
 
     const auto userManager = FindComponent<UserManager>();
     if (userManager && ValtorManager::localUser()->authenticated()) {
+        Log::Info("{} signs out, as the player quits the game", ValtorManager::localUser()->userName);
         // Nothing can be saved after the sign-out, and credits may have been added in the menu.
         userManager->eventSavePlayerInfo.Invoke();
         userManager->UserLogout();

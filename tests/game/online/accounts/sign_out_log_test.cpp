@@ -1,4 +1,5 @@
 #include "account_test.h"
+#include "game/ui/dialogs/dialog_buttons.h"
 
 namespace reef {
 namespace {
@@ -29,6 +30,12 @@ TEST_F(SignOutLogTest, EachSignOutIsLoggedWithItsCauseAndNoSecret) {
              AwaitPing();
          },
          "wrasse is signed out, because the ping had no answer: "},
+        {"grouper",
+         [this] {
+             Make<QuitGameButton>().OnButtonClick();
+             Press("Yes Button");
+         },
+         "grouper signs out, as the player quits the game"},
     };
     for (const auto& [name, signOut, logged] : cases) {
         SCOPED_TRACE(name);

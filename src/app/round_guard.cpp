@@ -1,6 +1,6 @@
 #include "app/round_guard.h"
 
-#include <regex>
+#include <cctype>
 
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
@@ -48,14 +48,29 @@ void RoundGuard::OnSceneLoaded(const Scene& scene) {
 
 void RoundGuard::OnSceneFailed(const Scene& scene, const std::string& error) {
     if (scene.name != kRoundScene) return;
-    // An error met inside a template or a definition names each file on the way to it: the last is where it lies.
-    static const std::regex kPlace(R"(([^\s:"]+\.yaml):(\d+):)");
-    for (auto place = std::sregex_iterator(error.begin(), error.end(), kPlace);
-         !owesNotice && place != std::sregex_iterator(); ++place) {
-        faultFile = (*place)[1];
-        faultLine = (*place)[2];
-    }
+    if (!owesNotice) FindThePlace(error);
     owesNotice = true;
+}
+
+// An error met inside a template or a definition names each "file.yaml:LINE:" on the way to it: the last is where the
+// fault lies. The error may quote much of a damaged file, so it is read once from end to end.
+void RoundGuard::FindThePlace(std::string_view error) {
+    constexpr std::string_view kMark = ".yaml:";
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    const auto endsFile = [](char letter) {
+        return letter == ':' || letter == '"' || std::isspace(static_cast<unsigned char>(letter));
+    };
+    for (std::size_t at = error.find(kMark); at != std::string_view::npos; at = error.find(kMark, at + 1)) {
+        const std::size_t digits = at + kMark.size();
+        std::size_t end = digits;
+        while (end < error.size() && isDigit(error[end])) ++end;
+        if (end == digits || end == error.size() || error[end] != ':') continue;
+        std::size_t start = at;
+        while (start > 0 && !endsFile(error[start - 1])) --start;
+        if (start == at) continue;
+        faultFile = error.substr(start, digits - 1 - start);
+        faultLine = error.substr(digits, end - digits);
+    }
 }
 
 void RoundGuard::Watch() {

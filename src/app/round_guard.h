@@ -24,6 +24,7 @@ public:
 private:
     void OnSceneLoaded(const Scene& scene);
     void OnSceneFailed(const Scene& scene, const std::string& error);
+    void FindThePlace(std::string_view error);
     void Watch();
     void GiveUp(const std::vector<std::string>& missing);
     void TellThePlayer();

@@ -33,6 +33,8 @@ void PlayWithOceanCut(const std::string& cut, std::string_view script) {
 }
 
 TEST(RoundGuardTest, ARoundThatCannotBePlayedEndsInTheMainMenuWithAnError) {
+    // The error quotes the word, which once was searched in a way whose depth grew with its length.
+    const std::string longWord = "objects:\n  - {name: Long, position: [" + std::string(100'000, 'x') + ", 0, 0]}\n";
     const struct {
         const char* damage;
         const char* cut;
@@ -44,6 +46,7 @@ TEST(RoundGuardTest, ARoundThatCannotBePlayedEndsInTheMainMenuWithAnError) {
         {"no game manager", "  - name: Game Manager", "lacks a GameManager", "files are damaged. Install"},
         {"not a scene", "objects:\n  - {name: Cut short\n",
          "scenes/ocean.yaml:", "files are damaged. The first fault is at line 3 of scenes/ocean.yaml. Install"},
+        {"a long word", longWord.c_str(), "expected a number", "The first fault is at line 2 of scenes/ocean.yaml"},
     };
     for (const auto& [damage, cut, logged, told] : cases) {
         SCOPED_TRACE(damage);

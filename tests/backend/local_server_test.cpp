@@ -9,6 +9,10 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/services/digest.h"
 #include "engine/services/json.h"
@@ -350,6 +354,56 @@ TEST_F(LocalServerTest, AnotherAccountsManySignInsNeverEndASessionInUse) {
     }
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(SignIn("Guest", "guest").token.empty()) << i;
     EXPECT_TRUE(ping());
+}
+
+TEST_F(LocalServerTest, APeerOfThePortThatStallsOrTricklesIsDroppedAndThePortAnswersAgain) {
+    Start();
+    const std::string host = server->url().substr(7, server->url().size() - 8);
+    const std::string headers = "GET /api/v1/getconfig HTTP/1.1\r\nHost: " + host + "\r\n";
+    struct Peer {
+        const char* what;
+        std::string opening;
+        bool trickles = false;
+        int descriptor = -1;
+        bool dropped = false;
+    };
+    // More peers than the port has threads: each holds one until it is dropped.
+    Peer peers[] = {
+        {"a byte at a time", headers + "X-Pad: ", true},
+        {"nothing", ""},
+        {"headers without their end", headers},
+        {"a body shorter than its length",
+         "POST /api/v1/newtimestep HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 100\r\n\r\nuserid=1"},
+    };
+    for (Peer& peer : peers) {
+        peer.descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(host.substr(host.find(':') + 1))));
+        ASSERT_EQ(connect(peer.descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(peer.descriptor, peer.opening.data(), peer.opening.size(), MSG_NOSIGNAL),
+                  std::ssize(peer.opening));
+    }
+
+    // Each round sends the trickling peer one more byte and looks for the server's close; the bound on the rounds
+    // only ends a server that never drops its peers.
+    for (int round = 0; round < 600 && !std::ranges::all_of(peers, &Peer::dropped); ++round) {
+        for (Peer& peer : peers) {
+            if (peer.dropped) continue;
+            if (peer.trickles && send(peer.descriptor, "a", 1, MSG_NOSIGNAL) != 1) peer.dropped = true;
+            pollfd wait{peer.descriptor, POLLIN, 0};
+            char bytes[256];
+            if (!peer.dropped && poll(&wait, 1, 100 / std::ssize(peers)) == 1) {
+                peer.dropped = recv(peer.descriptor, bytes, sizeof bytes, MSG_DONTWAIT) <= 0;
+            }
+        }
+    }
+    for (Peer& peer : peers) {
+        EXPECT_TRUE(peer.dropped) << peer.what;
+        close(peer.descriptor);
+    }
+    EXPECT_EQ(Connect().Get("/api/v1/getcurrentleaderboardid")->status, 200);
 }
 
 TEST_F(LocalServerTest, ARequestFromAWebPageIsRefusedAndRewardsGoOnlyToAccountsThatExist) {

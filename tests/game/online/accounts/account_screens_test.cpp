@@ -1,4 +1,7 @@
+#include <httplib.h>
+
 #include "account_test.h"
+#include "engine/services/digest.h"
 #include "engine/services/localization.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/button.h"
@@ -407,6 +410,17 @@ TEST_F(AccountScreensTest, TheServersRefusalsAreShownInThePlayersLanguage) {
     Press("Request Code Button");
     EXPECT_EQ(Dismiss(), "Ese usuario no existe.\n");
     Screens().CloseResetPassword();
+
+    // Sessions that a program of the player's has opened and all used lately.
+    httplib::Client port(server->url().substr(0, server->url().size() - 1));
+    const httplib::Params login{{"action", "login"},
+                                {"Username", "marlin"},
+                                {"Password", HexDigest(DigestKind::Md5, kPassword)},
+                                {"sig_time", "1"},
+                                {"sig_crc", HexDigest(DigestKind::Sha1, "1" + server->secretKey())}};
+    for (int i = 0; i < 256; ++i) ASSERT_THAT(port.Post("/users.php", login)->body, HasSubstr("GUID")) << i;
+    SignIn("marlin");
+    EXPECT_THAT(Shown("Login Status"), HasSubstr("Hay demasiados jugadores conectados"));
 
     Register("marlin");
     EXPECT_THAT(Shown("Register Status"), HasSubstr("ya está en uso"));

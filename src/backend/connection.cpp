@@ -64,15 +64,21 @@ ListeningSocket ListeningSocket::OnLoopback() {
 }
 
 ListeningSocket ListeningSocket::AtFile(const std::filesystem::path& path) {
+    // It takes its name only once it listens: a file of that name that refuses a connection is an abandoned one.
+    const std::string text = path.string();
+    const std::string unnamed = text + ".new";
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string text = path.string();
-    if (text.size() >= sizeof address.sun_path) {
+    if (unnamed.size() >= sizeof address.sun_path) {
         throw std::runtime_error(fmt::format("the local server's socket file {} has too long a path", text));
     }
-    text.copy(address.sun_path, text.size());
+    unnamed.copy(address.sun_path, unnamed.size());
     const int descriptor = NewSocket(AF_UNIX);
     Listen(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address, text);
+    if (::rename(unnamed.c_str(), text.c_str()) != 0) {
+        ::close(descriptor);
+        Fail("name its socket file " + text);
+    }
     return ListeningSocket(descriptor);
 }
 
@@ -139,7 +145,7 @@ void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
 PrivateFolder::PrivateFolder() {
     std::filesystem::path base = std::filesystem::temp_directory_path();
     // Room for the folder's and the socket's names within the 108 bytes of a socket's address.
-    constexpr std::size_t kLongestBase = 80;
+    constexpr std::size_t kLongestBase = 72;
     if (base.string().size() > kLongestBase) base = "/tmp";
     RemoveAbandonedFolders(base);
     std::string name = (base / (kPrefix + std::string("XXXXXX"))).string();

@@ -20,11 +20,16 @@ bool IsAmong(std::string_view word, std::initializer_list<std::string_view> word
     return std::ranges::find(words, word) != words.end();
 }
 
+template <class Visit>
+void ForEachStoredField(const Value& record, Visit visit) {
+    record.type->described().ForEachField(record.data, [&](const FieldInfo& field, const Value& value) {
+        if (field.role == FieldInfo::Role::Stored) visit(field, value);
+    });
+}
+
 std::vector<Value> StoredFields(const Value& record) {
     std::vector<Value> fields;
-    record.type->described().ForEachField(record.data, [&](const FieldInfo& field, const Value& value) {
-        if (field.role == FieldInfo::Role::Stored) fields.push_back(value);
-    });
+    ForEachStoredField(record, [&](const FieldInfo& /*field*/, const Value& value) { fields.push_back(value); });
     return fields;
 }
 
@@ -43,6 +48,8 @@ const TypeInfo* AssetTypeNamedIn(const DataNode& node) {
 struct Written {
     double number;
     const DataNode* node;
+    /// Held in a float, so that a bound is met in a float's precision: 0.01 written in a float is 0.0099999998.
+    bool single = false;
 };
 
 const DataNode* Part(const DataNode* node, std::string_view name, std::size_t index) {
@@ -57,7 +64,7 @@ void Collect(const Value& value, const DataNode* node, std::vector<Written>& num
     const ValueType& type = *value.type;
     switch (type.kind) {
         case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node}); break;
-        case Kind::Float: numbers.push_back({value.As<float>(), node}); break;
+        case Kind::Float: numbers.push_back({value.As<float>(), node, true}); break;
         case Kind::Double: numbers.push_back({value.As<double>(), node}); break;
         case Kind::Record: {
             const std::vector<Value> fields = StoredFields(value);
@@ -162,9 +169,13 @@ void ValueReader::ReadFields(const DataNode& node, Instance instance,
         const auto [field, self] = FindField(instance, key.text);
         if (!field || field->role != FieldInfo::Role::Stored)
             Fail(key, fmt::format("{} has no field {}", instance.type->name, key.text));
-        Read(*node.items[i], field->In(self));
-        if (field->limits.any()) CheckLimits(*node.items[i], field->In(self), *field);
+        ReadField(*node.items[i], *field, field->In(self));
     }
+}
+
+void ValueReader::ReadField(const DataNode& node, const FieldInfo& field, const Value& value) const {
+    Read(node, value);
+    if (field.limits.any()) CheckLimits(node, value, field);
 }
 
 void ValueReader::CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const {
@@ -175,8 +186,9 @@ void ValueReader::CheckLimits(const DataNode& node, const Value& value, const Fi
     std::vector<Written> numbers;
     Collect(value, &node, numbers);
     const bool isOne = numbers.size() == 1 && node.isScalar();
-    for (const auto& [number, place] : numbers) {
-        if (number >= limits.least && number <= limits.most) continue;
+    for (const auto& [number, place, single] : numbers) {
+        const auto bound = [single](double end) { return single ? double(static_cast<float>(end)) : end; };
+        if (number >= bound(limits.least) && number <= bound(limits.most)) continue;
         Fail(place ? *place : node,
              isOne ? fmt::format("{} is {}, but it has to be {}", field.name, Shown(node), Allowed(limits))
                    : fmt::format("{} is {}, but each of its numbers has to be {}", field.name, Shown(node),
@@ -240,7 +252,7 @@ void ValueReader::ReadRecord(const DataNode& node, const Value& record) const {
     } else if (node.isList()) {
         ReadRecordInOrder(node, record);
     } else if (type.needsAllFields) {
-        for (const Value& field : StoredFields(record)) Read(node, field);
+        ForEachStoredField(record, [&](const FieldInfo& field, const Value& value) { ReadField(node, field, value); });
     } else if (!type.parse || !type.parse(record.data, node.text)) {
         Fail(node, fmt::format("\"{}\" is no {}", node.text, type.name));
     }
@@ -249,12 +261,19 @@ void ValueReader::ReadRecord(const DataNode& node, const Value& record) const {
 void ValueReader::ReadRecordInOrder(const DataNode& node, const Value& record) const {
     const TypeInfo& type = record.type->described();
     const std::vector<Value> fields = StoredFields(record);
-    if (!fields.empty() && fields.front().type->kind == Kind::List) return Read(node, fields.front());
-
-    if (node.items.size() > fields.size() || (type.needsAllFields && node.items.size() < fields.size())) {
+    const bool wholeList = !fields.empty() && fields.front().type->kind == Kind::List;
+    if (!wholeList && (node.items.size() > fields.size() || (type.needsAllFields && node.items.size() < fields.size())))
         Fail(node, fmt::format("a {} has {} values", type.name, fields.size()));
-    }
-    for (std::size_t i = 0; i < node.items.size(); ++i) Read(*node.items[i], fields[i]);
+
+    // Written in order, each field is still held to its limits.
+    std::size_t index = 0;
+    ForEachStoredField(record, [&](const FieldInfo& field, const Value& value) {
+        if (wholeList && index == 0)
+            ReadField(node, field, value);
+        else if (!wholeList && index < node.items.size())
+            ReadField(*node.items[index], field, value);
+        ++index;
+    });
 }
 
 std::uint32_t ValueReader::ReadLayers(const DataNode& node, std::uint32_t bits) const {

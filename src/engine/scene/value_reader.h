@@ -53,6 +53,8 @@ private:
     const std::string& Word(const DataNode& node) const;
     template <class T>
     T Parsed(const DataNode& node, std::optional<T> (*parse)(std::string_view), std::string_view what) const;
+    /// Reads a field of an object or a record, and holds it to its limits.
+    void ReadField(const DataNode& node, const FieldInfo& field, const Value& value) const;
     /// Refuses what the field's limits do not allow.
     void CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const;
     void ReadEnum(const DataNode& node, const Value& value) const;

@@ -111,7 +111,8 @@ TEST_F(DataFilesTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
          "reach is {min: -1}, but each of its numbers has to be from 0 to 100"},
         {"components: {Probe: {steps: []}}", "steps is empty, but it needs at least one entry"},
         {"components: {Probe: {steps: [1, -2]}}", "steps is [1, -2], but each of its numbers has to be at least 0"},
-        {"components: {Probe: {links: [{to: ., weight: 11}]}}", "weight is 11, but it has to be from 0 to 10"},
+        {"components: {Probe: {links: [{to: ., weight: 11}]}}", "weight is 11, but it has to be from 0.01 to 10"},
+        {"components: {Probe: {links: [[., 11]]}}", "weight is 11, but it has to be from 0.01 to 10"},
         {"components: {Probe: {mood: Sad}}", "Sad is not one of Calm, Wild"},
         {"components: {Probe: {offset: [1, 2]}}", "a Vector3 has 3 values"},
         {"components: {Probe: {partner: Nobody}}", "no object \"Nobody\""},
@@ -138,6 +139,8 @@ TEST_F(DataFilesTest, ALimitIsHeldInTheFileWhereTheValueWasWritten) {
     ProvideDataFile("templates/reach", "{parameters: {far: 2}, components: {Probe: {reach: [1, $far]}}}");
     ProvideDataFile("definitions/weak", "{Feeble: {type: ProbeTuning,\n power: -1}}");
     EXPECT_NO_THROW(Build("- {template: templates/reach, with: {far: 100}}"));
+    // A float's bound is met in a float's precision.
+    EXPECT_NO_THROW(Build("- {components: {Probe: {links: [{to: ., weight: 0.01}]}}}"));
     const std::pair<const char*, const char*> cases[] = {
         {"- {template: templates/reach, with: {far: 0.5}}",
          "(text):1: object \"\": reach is [1, 0.5], but its numbers have to come smallest first"},

@@ -34,7 +34,7 @@ public:
         Ref<Transform> to;
         float weight = 1;
 
-        DESCRIBE(Link, FIELDS(to, weight), BETWEEN(weight, 0, 10))
+        DESCRIBE(Link, FIELDS(to, weight), BETWEEN(weight, 0.01, 10))
     };
 
     int number = 0;

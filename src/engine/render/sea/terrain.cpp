@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/render/sea/landscape_noise.h"
 #include "engine/render/sea/terrain_mesh.h"
+#include "engine/scene/data_check.h"
+#include "engine/scene/value_reader.h"
 
 namespace reef {
 namespace {
@@ -20,6 +24,16 @@ REGISTER(Terrain)
 
 Terrain::Terrain() = default;
 Terrain::~Terrain() = default;
+
+void Terrain::CheckData(const DataCheck& check) const {
+    // A longer side would be cut short, and the ground would end before the terrain's edges.
+    const int cells = std::max(RoundToInt(Ratio(size.x, spacing)), RoundToInt(Ratio(size.y, spacing)));
+    if (cells <= kMostCells) return;
+    check.Refuse(*this, "size",
+                 fmt::format("size is [{}, {}], which at a spacing of {} is {} cells along a side, but it may be at "
+                             "most {}",
+                             NumberText(size.x), NumberText(size.y), NumberText(spacing), cells, kMostCells));
+}
 
 int Terrain::columns() const { return HeightsAlong(size.x, spacing); }
 

@@ -63,6 +63,7 @@ public:
              AT_LEAST(rimWidth, 0))
 
 private:
+    void CheckData(const DataCheck& check) const override;
     void Enabled() override;
     void Disabled() override;
 

@@ -130,7 +130,7 @@ public:
                     socialRange, effectTargetPoints, activeTargetInfo, hudVitalityBar),
              AT_LEAST(energyDrainTick, 0), AT_LEAST(energyRehargeTick, 0), AT_LEAST(manaRechargeTick, 0),
              AT_LEAST(removeTime, 0), AT_LEAST(transitionTime, 0), ORDERED(reactionTime), AT_LEAST(reactionTime, 0),
-             AT_LEAST(interactDistance, 0), AT_LEAST(socialRange, 0),
+             AT_LEAST(interactDistance, 0),
              STATE(character, isTicking, instanceID, distanceToLocalPlayer, distanceToActiveTarget),
              PROPERTIES(isDead, isActive, shouldRender),
              OPERATIONS(ResetTargets, EnableNavMeshAgent, DisableNavMeshAgent, Taunt, Respawn, QueuePlayerRespawn,

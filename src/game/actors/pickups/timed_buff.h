@@ -20,7 +20,7 @@ public:
     /// The definition must outlive what this gives.
     virtual std::unique_ptr<TimedBuff> InitializeBuff(Ref<GameObject> obj) const = 0;
 
-    DESCRIBE(ScriptableBuff, FIELDS(Duration, IsDurationStacked, IsEffectStacked), AT_LEAST(Duration, 0))
+    DESCRIBE(ScriptableBuff, FIELDS(Duration, IsDurationStacked, IsEffectStacked))
 };
 
 /// A buff as it runs on one object.

@@ -56,8 +56,8 @@ public:
              FIELDS(gizmoShape, gizmoColor, gizmoBoxSize, spawnDelay, spawnRadius, safePlayerRange, spawnAsChild,
                     rotationX, rotationY, rotationZ, respawnTime, spawnMultiple, spawnables, onItemSpawned,
                     onSpawnComplete),
-             AT_LEAST(spawnRadius, 0), ORDERED(spawnDelay), AT_LEAST(spawnDelay, 0), AT_LEAST(safePlayerRange, 0),
-             AT_LEAST(respawnTime, 0), STATE(spawnObject, isSpawning), OPERATIONS(QueueSpawn))
+             AT_LEAST(spawnRadius, 0), ORDERED(spawnDelay), AT_LEAST(spawnDelay, 0), STATE(spawnObject, isSpawning),
+             OPERATIONS(QueueSpawn))
 
 private:
     void Started() override { QueueSpawn(spawnDelay.Draw()); }

@@ -211,15 +211,31 @@ SQLite::Database ConnectToFile(const std::filesystem::path& folder, std::int64_t
 Database::Database(const std::filesystem::path& folder, std::int64_t now)
     : connection(folder.empty() ? ConnectInMemory(now) : ConnectToFile(folder, now)) {}
 
-void Database::CheckInPlace() {
+Database::~Database() {
+    if (HasMoved()) HandOverChanges();
+}
+
+bool Database::HasMoved() {
     int moved = 0;
     sqlite3_file_control(connection.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (moved) {
-        throw MovedStore(
-            fmt::format("{} is no longer the file that the server writes to: it has been moved, deleted "
-                        "or replaced",
-                        connection.getFilename()));
+    return moved != 0;
+}
+
+void Database::HandOverChanges() noexcept {
+    try {
+        connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::exception&) {
+        // Nothing more can be done for a file that is gone, and the log beside the path stays as it was.
     }
+}
+
+void Database::CheckInPlace() {
+    if (!HasMoved()) return;
+    HandOverChanges();
+    throw MovedStore(
+        fmt::format("{} is no longer the file that the server writes to: it has been moved, deleted "
+                    "or replaced",
+                    connection.getFilename()));
 }
 
 }  // namespace reef::backend

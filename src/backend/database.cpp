@@ -90,8 +90,15 @@ bool IsReadOnly(const std::filesystem::path& folder) {
     return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
-/// A file that only its permissions keep from being changed, on a disk that could change it.
-bool IsReadOnlyFile(const std::filesystem::path& file) { return access(file.c_str(), W_OK) != 0 && errno == EACCES; }
+/// A file that only its permissions keep from being changed, on a disk that could change it; for the owner even when
+/// privilege would let the game write it regardless.
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const perms mode = std::filesystem::status(file, error).permissions();
+    if (!error && (mode & perms::owner_write) == perms::none) return true;
+    return access(file.c_str(), W_OK) != 0 && errno == EACCES;
+}
 
 /// What keeps the game from its accounts, in the player's words, with what they can do about it.
 std::string Explain(const std::filesystem::path& file, const std::exception& failure) {
@@ -168,6 +175,10 @@ SQLite::Database Connect(const std::filesystem::path& file, std::int64_t now) {
         CheckWhole(connection);
         // A file that cannot be written still opens and reads, and would fail only at the first save.
         connection.exec("BEGIN IMMEDIATE; ROLLBACK");
+        // SQLite opens a file whose permissions forbid writing for reading alone, and still grants it the lock above.
+        if (sqlite3_db_readonly(connection.getHandle(), "main") == 1) {
+            throw SQLite::Exception("attempt to write a readonly database", SQLITE_READONLY);
+        }
     } catch (const SQLite::Exception& failure) {
         const std::system_error cause(sqlite3_system_errno(connection.getHandle()), std::generic_category(),
                                       failure.what());
@@ -200,15 +211,31 @@ SQLite::Database ConnectToFile(const std::filesystem::path& folder, std::int64_t
 Database::Database(const std::filesystem::path& folder, std::int64_t now)
     : connection(folder.empty() ? ConnectInMemory(now) : ConnectToFile(folder, now)) {}
 
-void Database::CheckInPlace() {
+Database::~Database() {
+    if (HasMoved()) HandOverChanges();
+}
+
+bool Database::HasMoved() {
     int moved = 0;
     sqlite3_file_control(connection.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (moved) {
-        throw MovedStore(
-            fmt::format("{} is no longer the file that the server writes to: it has been moved, deleted "
-                        "or replaced",
-                        connection.getFilename()));
+    return moved != 0;
+}
+
+void Database::HandOverChanges() noexcept {
+    try {
+        connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::exception&) {
+        // Nothing more can be done for a file that is gone, and the log beside the path stays as it was.
     }
+}
+
+void Database::CheckInPlace() {
+    if (!HasMoved()) return;
+    HandOverChanges();
+    throw MovedStore(
+        fmt::format("{} is no longer the file that the server writes to: it has been moved, deleted "
+                    "or replaced",
+                    connection.getFilename()));
 }
 
 }  // namespace reef::backend

@@ -16,6 +16,9 @@ public:
     /// Opens or creates the database in a folder, or in memory when the folder is empty. When it cannot, it throws a
     /// `std::runtime_error` that tells the player what is wrong and what to do, and leaves no new file behind.
     Database(const std::filesystem::path& folder, std::int64_t now);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     template <std::size_t Size, class... Values>
     SQLite::Statement Query(const char (&sql)[Size], const Values&... values) {
@@ -48,6 +51,10 @@ public:
 private:
     /// A write to a file that was deleted or replaced would be lost with no error.
     void CheckInPlace();
+    bool HasMoved();
+    /// SQLite writes the latest changes into a file that has moved only when asked: on closing it leaves them in the
+    /// log beside the path, where the next file of that name would take them for its own and lose what it holds.
+    void HandOverChanges() noexcept;
 
     SQLite::Database connection;
 };

@@ -105,6 +105,24 @@ TEST(LaunchTest, ADamagedDatabaseIsShownToThePlayerAndLoggedAndLeftAlone) {
     }
 }
 
+TEST(LaunchTest, AFileThatMayNotBeChangedIsToldAtTheLaunchAndLeftAlone) {
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "backend.sqlite";
+    MakeAccounts(folder.path());
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = TextOfFile(file);
+    FaultyDisk disk;
+    disk.Protect(file);
+
+    std::vector<Notice> shown;
+    EXPECT_EQ(LaunchOn(folder.path(), shown), EXIT_FAILURE);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].text, AllOf(HasSubstr(file.string()), HasSubstr("Check that you may read and change the file"),
+                                     Not(HasSubstr("read-only"))));
+    EXPECT_THAT(TextOfFile(folder.path() / "reefspin.log"), HasSubstr(shown[0].text));
+    EXPECT_EQ(TextOfFile(file), before);
+}
+
 TEST(LaunchTest, AFullDiskIsShownToThePlayerAndLeavesNoEmptyDatabase) {
     const ScratchFolder folder;
     FaultyDisk disk;

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/scratch_folder.h"
 #include "engine/services/digest.h"
 #include "engine/services/json.h"
 #include "engine/services/text_file.h"
@@ -570,6 +571,25 @@ TEST_F(LocalServerTest, ASaveToADatabaseTakenAwayIsRefusedAndLogged) {
         std::filesystem::remove_all(folder.path());
         logged.clear();
     }
+}
+
+TEST_F(LocalServerTest, AFileMovedAwayInPlayKeepsWhatWasSavedAndTheFileInItsPlaceKeepsItsOwn) {
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    const std::filesystem::path kept = folder.path() / "kept.sqlite";
+    const ScratchFolder elsewhere;
+    LocalServer{{.dataFolder = elsewhere.path()}};
+    const Session marlin = Join("marlin");
+    ASSERT_TRUE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":100})"), marlin)));
+
+    std::filesystem::rename(file, kept);
+    std::filesystem::copy_file(elsewhere.path() / "backend.sqlite", file);
+    EXPECT_FALSE(Succeeded(Post("users", Update(marlin.id, "marlin", R"({"Coins":250})"), marlin)));
+    server.reset();
+
+    EXPECT_EQ(SQLite::Database(kept).execAndGet("SELECT custom_data FROM accounts WHERE name = 'marlin'").getString(),
+              R"({"Coins":100})");
+    Start();
+    EXPECT_TRUE(Login("marlin").isNull());
 }
 
 }  // namespace

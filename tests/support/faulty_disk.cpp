@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -12,6 +13,8 @@ namespace {
 
 std::atomic<bool> isFull = false;
 std::atomic<bool> isReadOnly = false;
+/// Set only while no database is open, so that no lock guards it.
+std::string protectedFile;
 
 /// The system's file methods, and a copy of each set of them whose writes can fail.
 struct Methods {
@@ -58,12 +61,13 @@ bool Exists(const char* name) {
 
 // The file keeps the system's own state: only its table of methods is swapped for one that can fail.
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    if (isReadOnly && (flags & SQLITE_OPEN_READWRITE)) {
+    const bool isProtected = name && !protectedFile.empty() && protectedFile == name;
+    if ((isReadOnly || isProtected) && (flags & SQLITE_OPEN_READWRITE)) {
         if (!Exists(name)) {
             errno = EROFS;
             return SQLITE_CANTOPEN;
         }
-        // What the system's own method does when the disk refuses to open a file for writing.
+        // What the system's own method does when the disk or the file's permissions refuse writing.
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     }
     const int result = realVfs.xOpen(&realVfs, name, file, flags, outFlags);
@@ -98,6 +102,7 @@ FaultyDisk::FaultyDisk() {
 FaultyDisk::~FaultyDisk() {
     Empty();
     MakeWritable();
+    protectedFile.clear();
 }
 
 void FaultyDisk::Fill() { isFull = true; }
@@ -107,5 +112,9 @@ void FaultyDisk::Empty() { isFull = false; }
 void FaultyDisk::MakeReadOnly() { isReadOnly = true; }
 
 void FaultyDisk::MakeWritable() { isReadOnly = false; }
+
+void FaultyDisk::Protect(const std::filesystem::path& file) {
+    protectedFile = std::filesystem::absolute(file).string();
+}
 
 }  // namespace reef

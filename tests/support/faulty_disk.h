@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace reef {
 
 /// Makes the disk look full or read-only to every database that opens after it, for as long as it lives: each write
@@ -16,6 +18,9 @@ public:
     /// As when the system remounts the disk read-only: files open only for reading, and none can be made.
     void MakeReadOnly();
     void MakeWritable();
+    /// As when the file's permissions forbid writing, which privilege would otherwise overrule: it opens only for
+    /// reading.
+    void Protect(const std::filesystem::path& file);
 };
 
 }  // namespace reef

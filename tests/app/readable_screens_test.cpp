@@ -10,7 +10,10 @@
 #include "app/playtest/runner.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/localization.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/pointer_queries.h"
 #include "engine/widgets/sprite_renderer.h"
@@ -82,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadableScreensTest,
                              return fmt::format("Desktop{}x{}", info.param.width, info.param.height);
                          });
 
+// As a share of the height: the phone's rule, which a 4:3 desktop keeps too.
+constexpr double kLeastTextSize = 0.022;
+
 /// Also counts the frames in which it saw the reticle.
 std::vector<std::string> TextsOverTheReticle(const std::vector<SeenText>& texts, int& framesSeen) {
     std::vector<std::string> found;
@@ -112,8 +118,6 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     int frenzyFrames = 0;
     int freeSpinFrames = 0;
     int reticleFrames = 0;
-    // As a share of the height: the phone's rule, which a 4:3 desktop keeps too.
-    constexpr double kLeastTextSize = 0.022;
     std::vector<std::string> tooSmall;
     std::string lastSmallest;
     int smallFrames = 0;
@@ -143,6 +147,51 @@ TEST_P(ReadableScreensTest, AFrenzyWithFreeSpinsLeavesEveryTextReadableAndTheRet
     EXPECT_THAT(overTexts, testing::IsEmpty()) << "texts over texts";
     EXPECT_THAT(overReticle, testing::IsEmpty()) << "texts over the reticle";
     EXPECT_THAT(tooSmall, testing::IsEmpty()) << "texts smaller than the phone's";
+}
+
+TEST_P(ReadableScreensTest, TheMachinesReadoutsKeepTheirNamesApartFromFiguresOfUpToSevenCharacters) {
+    playtest::Runner& game = StartTheRound();
+    const float height = Service<reef::Screen>().size().y;
+    // Pixels. Closer, the antialiased edges of their letters meet and the two read as one word.
+    constexpr float kLeastGap = 2;
+    std::vector<std::string> faults;
+    game.RunFor(1);
+    for (const std::string language : {"English", "Spanish"}) {
+        Service<Localization>().SetLanguage(language);
+        for (const std::string figure : {"1,430", "12,345", "150,000"}) {
+            for (const char* readout : {"Stake", "Won"}) {
+                const Ref<GameObject> shown = FindObjectNamed(readout);
+                ASSERT_TRUE(shown);
+                shown->transform().Find("Figure")->GetComponent<Text>()->text = figure;
+            }
+            game.RunFor(0.1);
+            const std::vector<SeenText> texts = ReadableTexts();
+            for (const char* readout : {"Stake", "Won"}) {
+                const std::string which = fmt::format("{} {} \"{}\"", language, readout, figure);
+                std::optional<Rect> areas[2];
+                const char* parts[2] = {"Name", "Figure"};
+                for (int part = 0; part < 2; ++part) {
+                    const Ref<Text> text =
+                        FindObjectNamed(readout)->transform().Find(parts[part])->GetComponent<Text>();
+                    const std::string path = fmt::format("/{}/{}", readout, parts[part]);
+                    for (const SeenText& seen : texts) {
+                        if (seen.path.ends_with(path)) areas[part] = seen.area;
+                    }
+                    const float size = text->layout().fontSize * std::abs(text->transform().worldScale().y) / height;
+                    if (!areas[part]) faults.push_back(fmt::format("{}: \"{}\" not read", which, text->text));
+                    if (size < kLeastTextSize)
+                        faults.push_back(fmt::format("{}: \"{}\" at {:.4f} of the height", which, text->text, size));
+                }
+                if (!areas[0] || !areas[1]) continue;
+                // Beside it or above it.
+                const Rect& name = *areas[0];
+                const Rect& number = *areas[1];
+                const float gap = std::max({number.x - name.max().x, name.y - number.max().y, number.y - name.max().y});
+                if (gap < kLeastGap) faults.push_back(fmt::format("{}: {:.1f} px between name and figure", which, gap));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 /// Of all the renderers of the object and below it, as the main camera sees them.

@@ -78,9 +78,9 @@ TEST_F(BehavioursTest, AReversedTiltLimitOrDurationRangeIsRefusedWhereItsUpperEn
     EXPECT_NO_THROW(Build("- {components: {MouseLook_Hose: {minimumY: 5, maximumY: 5}}}"));
     const std::pair<const char*, const char*> cases[] = {
         {"- name: Look\n  components: {MouseLook_Hose: {minimumY: 30,\n    maximumY: -30}}",
-         "(text):3: object \"Look\": maximumY is -30, but it has to be at least minimumY, 30"},
+         "(text):3: object \"Look\": maximumY is -30, but it has to be at least minimumY, which is 30"},
         {"- name: Fire\n  components: {ParticleSystemDestuctor: {minDuration: 4,\n    maxDuration: 2}}",
-         "(text):3: object \"Fire\": maxDuration is 2, but it has to be at least minDuration, 4"},
+         "(text):3: object \"Fire\": maxDuration is 2, but it has to be at least minDuration, which is 4"},
     };
     for (const auto& [scene, problem] : cases)
         EXPECT_THAT([&] { Build(scene); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem))) << scene;

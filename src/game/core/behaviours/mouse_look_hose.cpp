@@ -1,7 +1,5 @@
 #include "game/core/behaviours/mouse_look_hose.h"
 
-#include <fmt/core.h>
-
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/data_check.h"
@@ -12,9 +10,7 @@ REGISTER(MouseLook_Hose)
 
 void MouseLook_Hose::CheckData(const DataCheck& check) const {
     // The tilt is clamped between the two.
-    if (minimumY > maximumY)
-        check.Refuse(*this, "maximumY",
-                     fmt::format("maximumY is {}, but it has to be at least minimumY, {}", maximumY, minimumY));
+    check.ExpectOrdered(*this, "minimumY", minimumY, "maximumY", maximumY);
 }
 
 void MouseLook_Hose::Started() {

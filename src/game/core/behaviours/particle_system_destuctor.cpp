@@ -1,7 +1,5 @@
 #include "game/core/behaviours/particle_system_destuctor.h"
 
-#include <fmt/core.h>
-
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/data_check.h"
 
@@ -11,10 +9,7 @@ REGISTER(ParticleSystemDestuctor)
 
 void ParticleSystemDestuctor::CheckData(const DataCheck& check) const {
     // The stop time is drawn between the two.
-    if (minDuration > maxDuration)
-        check.Refuse(
-            *this, "maxDuration",
-            fmt::format("maxDuration is {}, but it has to be at least minDuration, {}", maxDuration, minDuration));
+    check.ExpectOrdered(*this, "minDuration", minDuration, "maxDuration", maxDuration);
 }
 
 Routine ParticleSystemDestuctor::BurnOut() {

@@ -67,12 +67,11 @@ void Collect(const Value& value, const DataNode* node, std::vector<Written>& num
         case Kind::Float: numbers.push_back({value.As<float>(), node, true}); break;
         case Kind::Double: numbers.push_back({value.As<double>(), node}); break;
         case Kind::Record: {
-            const std::vector<Value> fields = StoredFields(value);
+            // A record of one field may be written as that field alone.
+            const bool isOneField = StoredFields(value).size() == 1;
             std::size_t index = 0;
-            type.described().ForEachField(value.data, [&](const FieldInfo& field, const Value& part) {
-                if (field.role != FieldInfo::Role::Stored) return;
-                Collect(part, fields.size() == 1 ? node : Part(node, field.name, index), numbers);
-                ++index;
+            ForEachStoredField(value, [&](const FieldInfo& field, const Value& part) {
+                Collect(part, isOneField ? node : Part(node, field.name, index++), numbers);
             });
             break;
         }

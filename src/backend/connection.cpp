@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -30,6 +31,15 @@ int NewSocket(int family) {
     const int descriptor = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (descriptor < 0) Fail("open a socket");
     return descriptor;
+}
+
+/// The address of a socket file, when its path fits one.
+std::optional<sockaddr_un> AddressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return std::nullopt;
+    path.copy(address.sun_path, path.size());
+    return address;
 }
 
 void Listen(int descriptor, const sockaddr* address, socklen_t size, const std::string& where) {
@@ -67,14 +77,10 @@ ListeningSocket ListeningSocket::AtFile(const std::filesystem::path& path) {
     // It takes its name only once it listens: a file of that name that refuses a connection is an abandoned one.
     const std::string text = path.string();
     const std::string unnamed = text + ".new";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (unnamed.size() >= sizeof address.sun_path) {
-        throw std::runtime_error(fmt::format("the local server's socket file {} has too long a path", text));
-    }
-    unnamed.copy(address.sun_path, unnamed.size());
+    const std::optional<sockaddr_un> address = AddressOf(unnamed);
+    if (!address) throw std::runtime_error(fmt::format("the local server's socket file {} has too long a path", text));
     const int descriptor = NewSocket(AF_UNIX);
-    Listen(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address, text);
+    Listen(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof *address, text);
     if (::rename(unnamed.c_str(), text.c_str()) != 0) {
         ::close(descriptor);
         Fail("name its socket file " + text);
@@ -157,21 +163,17 @@ PrivateFolder::PrivateFolder() {
 void PrivateFolder::RemoveAbandonedFolders(const std::filesystem::path& base) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        if (!entry.path().filename().string().starts_with(kPrefix)) continue;
         const std::filesystem::path socketFile = entry.path() / kSocketName;
         struct stat folder {};
         const bool isOwnFolder =
             ::lstat(entry.path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid();
-        if (!entry.path().filename().string().starts_with(kPrefix) || !isOwnFolder || !is_socket(socketFile, error)) {
-            continue;
-        }
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string text = socketFile.string();
-        if (text.size() >= sizeof address.sun_path) continue;
-        text.copy(address.sun_path, text.size());
+        if (!isOwnFolder || !is_socket(socketFile, error)) continue;
+        const std::optional<sockaddr_un> address = AddressOf(socketFile.string());
+        if (!address) continue;
         const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const bool isAbandoned =
-            ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+            ::connect(descriptor, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 &&
             errno == ECONNREFUSED;
         ::close(descriptor);
         if (isAbandoned) std::filesystem::remove_all(entry.path(), error);

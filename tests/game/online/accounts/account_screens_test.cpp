@@ -147,6 +147,7 @@ TEST_F(AccountScreensTest, EveryFormThatSetsAPasswordRefusesTheSameOnesBeforeSen
     EXPECT_EQ(SceneName(), "MainMenu");
 }
 
+// The button stays as the form's rules leave it, so that it never looks locked by a name that they pass.
 TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
     Register("marlin");
     Register("marlin");
@@ -154,13 +155,16 @@ TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
     const auto background = [this] { return On<InputField>("Register Username Input").targetGraphic->color; };
     EXPECT_EQ(background(), validator.failColor);
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
-    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+    EXPECT_TRUE(On<Button>("Create Account Button").interactable);
 
     // Another field's change does not take the mark away, and tells it in the language chosen since.
     Enter("Register Email Input", "marlin@reef.example");
     EXPECT_EQ(background(), validator.failColor);
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
-    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+    EXPECT_TRUE(On<Button>("Create Account Button").interactable);
+    Screens().UserRegister();
+    Settle();
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
     Service<Localization>().SetLanguage("Spanish");
     Enter("Register Email Input", "marlin@arrecife.example");
     EXPECT_THAT(Shown("Register Status"), HasSubstr("ya está en uso"));

@@ -58,6 +58,7 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
     if (dataFolder.empty()) return;
     MakeDataFolder(dataFolder);
     Log::SetFile(dataFolder / "reefspin.log");
+    WarnOfOthersInDataFolder(dataFolder);
 }
 
 Game::LogFile::~LogFile() { Log::SetFile({}); }

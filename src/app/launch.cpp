@@ -105,15 +105,16 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 
     const std::filesystem::path path = folder / kLockFile;
     const int file = OpenPrivateFile(path, O_RDWR);
-    if (file < 0 && errno == ELOOP) {
+    const int openError = errno;
+    if (file < 0 && openError == ELOOP) {
         throw std::runtime_error(
             fmt::format("The data folder {} holds a link named {}, which the game does not follow. "
                         "Remove it, and start the game again.",
                         folder.string(), kLockFile));
     }
     // A folder where nothing can be written is told by the launch in its turn, as it cannot hold the player's files.
-    if (file < 0 && IsReadOnly(folder, errno)) return;
-    if (file < 0) throw CannotLock(path, "open", errno);
+    if (file < 0 && IsReadOnly(folder, openError)) return;
+    if (file < 0) throw CannotLock(path, "open", openError);
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {
         held = std::make_shared<Held>(file);
         known = held;

@@ -38,7 +38,7 @@ std::unique_ptr<backend::LocalServer> ServeLocally(Settings& settings, const fs:
         accounts.secretKey = server->secretKey();
     }
     if (servesRewards) rewards.production_endpoint = rewards.staging_endpoint = server->url();
-    Log::Info("The local server listens on {}, and for the game at {}", server->url(), server->socketFile().string());
+    Log::Info("The local server listens for the game at {}", server->socketFile().string());
     return server;
 }
 
@@ -58,6 +58,7 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
     if (dataFolder.empty()) return;
     MakeDataFolder(dataFolder);
     Log::SetFile(dataFolder / "reefspin.log");
+    WarnOfOthersInDataFolder(dataFolder);
 }
 
 Game::LogFile::~LogFile() { Log::SetFile({}); }

@@ -416,13 +416,15 @@ TEST_F(AccountScreensTest, TheServersRefusalsAreShownInThePlayersLanguage) {
     Screens().CloseResetPassword();
 
     // Sessions that a program of the player's has opened and all used lately.
-    httplib::Client port(server->url().substr(0, server->url().size() - 1));
+    httplib::Client program(server->socketFile().string());
+    program.set_address_family(AF_UNIX);
+    program.set_default_headers({{"Host", server->url().substr(7, server->url().size() - 8)}});
     const httplib::Params login{{"action", "login"},
                                 {"Username", "marlin"},
                                 {"Password", HexDigest(DigestKind::Md5, kPassword)},
                                 {"sig_time", "1"},
                                 {"sig_crc", HexDigest(DigestKind::Sha1, "1" + server->secretKey())}};
-    for (int i = 0; i < 256; ++i) ASSERT_THAT(port.Post("/users.php", login)->body, HasSubstr("GUID")) << i;
+    for (int i = 0; i < 256; ++i) ASSERT_THAT(program.Post("/users.php", login)->body, HasSubstr("GUID")) << i;
     SignIn("marlin");
     EXPECT_THAT(Shown("Login Status"), HasSubstr("Hay demasiados jugadores conectados"));
 

@@ -51,7 +51,8 @@ std::string SceneGuard::FaultPlace() const {
 
 void SceneGuard::OnSceneLoaded(const Scene& scene) {
     if (scene.name == kMenuScene) awaitsMenu = false;
-    if (scene.name != kRoundScene) return;
+    // A round that failed while it was made has been left already: watched, it would be given up in the menu.
+    if (scene.name != kRoundScene || awaitsMenu) return;
     watchedSince = Clock::realTime();
     framesWatched = 0;
 }

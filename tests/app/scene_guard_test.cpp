@@ -32,25 +32,31 @@ Edit Replace(std::string from, std::string to) {
     };
 }
 
-/// Plays a script on a copy of the shipped assets with one file edited; throws for a step that fails. A whole round
+/// Plays a script on a copy of the shipped assets with each file edited; throws for a step that fails. A whole round
 /// is left alone, as every playthrough shows.
-void PlayWithDamage(const std::string& file, const Edit& edit, std::string_view script) {
+void PlayWithDamage(const std::vector<std::pair<std::string, Edit>>& damage, std::string_view script) {
     const ScratchFolder folder;
     PlaytestOptions options;
     options.game.world.dataFolder = folder.path() / "data";
     options.game.world.assetsFolder = folder.path() / "assets";
     fs::copy(ShippedAssetsFolder(), options.game.world.assetsFolder, fs::copy_options::recursive);
-    const fs::path damaged = options.game.world.assetsFolder / file;
-    const std::string text = edit(TextOfFile(damaged));
-    std::ofstream(damaged, std::ios::trunc) << text;
+    for (const auto& [file, edit] : damage) {
+        const fs::path damaged = options.game.world.assetsFolder / file;
+        const std::string text = edit(TextOfFile(damaged));
+        std::ofstream(damaged, std::ios::trunc) << text;
+    }
 
     playtest::Runner runner(options, std::cerr);
     runner.Play(script);
     runner.Quit();
 }
 
+void PlayWithDamage(const std::string& file, const Edit& edit, std::string_view script) {
+    PlayWithDamage({{file, edit}}, script);
+}
+
 // From the menu, as a player goes: the bet that was chosen must not stay open over the menu that comes back.
-constexpr char kRound[] = R"(
+constexpr char kRound[] = R"-(
     allow "{0}"
     start MainMenu
     until scene MainMenu
@@ -59,11 +65,11 @@ constexpr char kRound[] = R"(
     until logged "{0}"
     until scene MainMenu within 10
     until Text@"Dialog Body".text contains "{1}"
-    expect gone "Betting Dialog"
+    expect gone "Betting Dialog(Clone)"
     click "OK Button"
     click "Play Button"
     click "Close Bet Button"
-)";
+)-";
 
 TEST(SceneGuardTest, ARoundThatCannotBePlayedEndsInAFreshMainMenuWithAnError) {
     // The error quotes the word, which once was searched in a way whose depth grew with its length.
@@ -91,6 +97,37 @@ TEST(SceneGuardTest, ARoundThatCannotBePlayedEndsInAFreshMainMenuWithAnError) {
         SCOPED_TRACE(damage);
         EXPECT_NO_THROW(PlayWithDamage(file, edit, fmt::format(fmt::runtime(kRound), logged, told)));
     }
+}
+
+// The machine is laid out, and fails, while the round's scene is made, before it comes in; the round lacks its pause
+// menu too. The menu that the round went back to is not watched as a round, nor made a second time under the player.
+TEST(SceneGuardTest, ARoundThatFailsAsItIsMadeIsLeftOnce) {
+    const std::vector<std::pair<std::string, Edit>> damage = {
+        {"templates/slots/parts/machine.yaml", Replace("autoActivate: false", "autoActivate: true")},
+        {"templates/slots/reef_machine.yaml", Replace("Shark, Turtle]", "Shark]")},
+        {"templates/hud/hud.yaml", Replace(R"(  - name: Pause
+    components:
+      PauseMenu:
+        screenPrefab: templates/hud/pause_menu
+        pausedSnapshot: sounds/mixer#Paused
+        normalSnapshot: sounds/mixer#Normal
+)",
+                                           "")},
+    };
+    EXPECT_NO_THROW(PlayWithDamage(damage, R"-(
+        allow "a strip has 29 symbols"
+        start MainMenu
+        until scene MainMenu
+        click "Play Button"
+        click "Dive Button"
+        until logged "a strip has 29 symbols"
+        until scene MainMenu within 10
+        until Text@"Dialog Body".text contains "files are damaged."
+        click "OK Button"
+        click "Play Button"
+        wait 10
+        expect object "Betting Dialog(Clone)"
+    )-"));
 }
 
 // Nothing sound is left to go back to: the player reads why, in the language chosen, and the game closes.

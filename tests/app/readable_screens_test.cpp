@@ -393,7 +393,7 @@ float HeightShare(Text& text) {
     return text.layout().fontSize * std::abs(text.transform().worldScale().y) / Service<reef::Screen>().size().y;
 }
 
-// On a 4:3 screen the menus are drawn at 0.8 of their design, and their small print with them.
+// The way in's small print, and the loading screen's, keep the share of the height that the head-up display keeps.
 TEST_P(ReadableScreensTest, TheSmallPrintOfTheWayInIsAsLargeAsTheHudKeeps) {
     playtest::Runner& game = Launch("SignIn");
     // The loading screen is up for the frame that the load holds.
@@ -531,6 +531,50 @@ TEST_P(ReadableScreensTest, NoDialogOfTheMenusOrTheRoundLeavesAButtonOverTheCont
         check(step);
     }
     EXPECT_THAT(strays, testing::IsEmpty());
+}
+
+// The menus are laid out narrower than a wide window, so that a 4:3 screen draws them larger: nothing of them may then
+// run past its edges, nor lie over another, in the longer words of Spanish either.
+TEST_P(ReadableScreensTest, EveryMenuFitsTheWindowWithItsTextsApartInEitherLanguage) {
+    const std::string_view steps[] = {
+        "wait 0.1",
+        "click \"Sign In Button\"",
+        "click \"Register Button\"\ntype \"Register Username Input\" \"ma\"",
+        "click \"Register Back Button\"\nclick \"Forgot Password Button\"",
+        "click \"Reset Close Button\"\nclick \"Privacy Button\"",
+        "click \"Privacy Close Button\"\nclick \"Guest Button\"\nuntil scene MainMenu\nwait 1",
+        "click \"Play Button\"",
+        "click \"Close Bet Button\"\nclick \"How To Play Button\"",
+        "click \"How To Play Close Button\"\nclick \"Settings Button\"",
+        "click \"Settings Close Button\"\nclick \"Account Button\"",
+        "click \"Account Close Button\"\nclick \"Leaderboard Button\"",
+        "click \"Leaderboard Close Button\"\nclick \"Rewards Button\"",
+        "key Escape\nclick \"Sign Out Button\"",
+        "click \"No Button\"\nclick \"Play Button\"\nclick \"Dive Button\"\n"
+        "until GameManager.currentGameState == RUNNING\nclick \"Pause Button\"",
+        "click \"Settings Button\"",
+        "click \"Settings Close Button\"\nclick \"How To Play Button\"",
+        "click \"How To Play Close Button\"\nclick \"Resume Button\"\n"
+        "set PlayerManager.actor.character.health 0.01\nuntil GameManager.currentGameState == GAMEOVER\nwait 4",
+    };
+    std::vector<std::string> faults;
+    for (const std::string language : {"English", "Spanish"}) {
+        playtest::Runner& game = Launch("SignIn");
+        game.Play("until clickable \"Guest Button\"");
+        Service<Localization>().SetLanguage(language);
+        for (const std::string_view step : steps) {
+            game.Play(step);
+            game.RunFor(0.3);
+            const std::string where = fmt::format("{}, after {}", language, step.substr(step.rfind('\n') + 1));
+            const std::vector<SeenText> texts = ReadableTexts();
+            for (const std::string& overlap : OverlappingTexts(texts)) faults.push_back(where + ": " + overlap);
+            for (const std::string& over : ControlsOverControls()) faults.push_back(where + ": " + over);
+            for (const std::string& out : OutOfTheWindow())
+                faults.push_back(where + ": " + out + " runs past the window");
+        }
+        EXPECT_EQ(Service<Localization>().language(), language) << "the steps were taken in another language";
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

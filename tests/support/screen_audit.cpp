@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_queries.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/system/screen_space.h"
 #include "engine/widgets/system/seen_areas.h"
@@ -181,6 +183,37 @@ std::vector<std::string> ControlsOverControls() {
         }
     }
     return overlaps;
+}
+
+std::vector<std::string> OutOfTheWindow() {
+    const std::vector<Drawn> drawn = DrawingOrder();
+    // A pixel's rounding at an edge is no cut.
+    const Rect window = Rect::Between(Vector2(-1), Service<Screen>().size() + Vector2(1));
+    std::vector<std::string> out;
+    // Where it is laid out, before the window's edges clip it away.
+    const auto note = [&](const Transform& object, const Rect& local) {
+        const Rect area = ScreenBounds(object, local);
+        const bool isOut =
+            area.x < window.x || area.y < window.y || area.max().x > window.max().x || area.max().y > window.max().y;
+        if (isOut && std::ranges::find(out, PathOf(object)) == out.end()) out.push_back(PathOf(object));
+    };
+    for (const Drawn& one : drawn) {
+        auto* text = dynamic_cast<Text*>(one.item->graphic.Get());
+        if (one.inWorld || !text || AlphaOf(one) <= kReadable) continue;
+        if (const std::optional<Rect> letters = LettersOf(*text, one.item->rect)) note(text->transform(), *letters);
+    }
+    for (const Ref<Selectable> selectable : FindComponents<Selectable>()) {
+        if (!selectable->isActiveAndEnabled()) continue;
+        const auto item = std::ranges::find_if(drawn, [&](const Drawn& one) {
+            return !one.inWorld && IsBelow(*one.item->graphic, selectable->transform()) && AlphaOf(one) > 0;
+        });
+        if (item == drawn.end()) continue;
+        if (const Ref<RectTransform> own = selectable->GetComponent<RectTransform>())
+            note(selectable->transform(), own->rect());
+        if (const Drawn* panel = PanelOf(drawn, selectable->transform()))
+            note(panel->item->graphic->transform(), DrawnRect(*panel->item));
+    }
+    return out;
 }
 
 }  // namespace reef

@@ -42,6 +42,10 @@ std::optional<Rect> SeenArea(const Graphic& graphic);
 /// as a close button on its corner, is that panel's; one that stands away from any panel is a stray.
 std::vector<std::string> ControlsOverControls();
 
+/// Each readable text on the screen, each control and each panel that a control stands on, that runs past the
+/// window's edges, by its path.
+std::vector<std::string> OutOfTheWindow();
+
 bool Overlap(const Rect& a, const Rect& b);
 
 }  // namespace reef

@@ -5,7 +5,8 @@ set -euo pipefail
 
 program=$1
 data=$(mktemp -d)
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+refusal=$(mktemp)
+trap 'kill "${game:-}" "${copy:-}" 2>/dev/null || true; rm -rf "$data" "$refusal"' EXIT
 
 fail() {
     echo "$1" >&2
@@ -38,6 +39,33 @@ act_until_logged "Button1 down" windowfocus "$window" key space
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 620 460
 act_until_logged "Button5 down" mousemove --window "$window" 600 440 click 1
 act_until_logged "Timer.timeStartEvent" mousemove --window "$window" 20 20 click 1 type marlin
+
+# A second copy on the same folder says why it cannot start, in a window that goes with it when it is ended: the
+# processes that show the window are the ones beyond the two copies that run on the folder.
+others_on_folder() { pgrep -f -- "--data-dir $data" | grep -vxF -e "$game" -e "$copy" || true; }
+has_ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+"$program" --size 400x300 --data-dir "$data" 2>"$refusal" &
+copy=$!
+deadline=$((SECONDS + 60))
+until [[ -n $(others_on_folder) ]] || has_ended "$copy"; do
+    ((SECONDS < deadline)) || fail "The second copy neither showed why it cannot start nor ended"
+done
+windows=$(others_on_folder)
+# Without the X server's bitmap fonts the window cannot be shown, and the copy ends by itself.
+[[ -n $windows ]] || echo "The X server showed no window for the second copy, so only its message is checked" >&2
+kill -TERM "$copy" 2>/dev/null || true
+wait "$copy" || true
+grep -qF "already running" "$refusal" || fail "The second copy said: $(cat "$refusal")"
+deadline=$((SECONDS + 60))
+for process in $windows; do
+    until has_ended "$process"; do
+        ((SECONDS < deadline)) || fail "The window of the second copy stayed after it was ended"
+    done
+done
 
 kill -TERM "$game"
 wait "$game" || fail "The game did not end cleanly when asked to"

@@ -127,13 +127,29 @@ std::string NumberText(double number) {
     return fmt::format("{}", number);
 }
 
+std::string OrderProblem(std::string_view lowName, double low, std::string_view highName, double high,
+                         bool namingHigh) {
+    if (namingHigh)
+        return fmt::format("{} is {}, but it has to be at least {}, which is {}", highName, NumberText(high), lowName,
+                           NumberText(low));
+    return fmt::format("{} is {}, but it has to be at most {}, which is {}", lowName, NumberText(low), highName,
+                       NumberText(high));
+}
+
+std::string IndexProblem(std::string_view indexName, long long index, std::string_view listName, std::size_t size) {
+    if (size == 0) return fmt::format("{} is {}, but {} is empty, so it has to be 0", indexName, index, listName);
+    if (size == 1) return fmt::format("{} is {}, but {} has 1 entry, so it has to be 0", indexName, index, listName);
+    return fmt::format("{} is {}, but {} has {} entries, so it has to be from 0 to {}", indexName, index, listName,
+                       size, size - 1);
+}
+
 void ValueReader::Read(const DataNode& node, const Value& value) const {
     const ValueType& type = *value.type;
     switch (type.kind) {
         case Kind::Bool: value.As<bool>() = Parsed(node, ParseBool, "true or false"); break;
         case Kind::Integer:
             if (!type.setInteger(value.data, Parsed(node, ParseLong, "a whole number")))
-                Fail(node, fmt::format("{} is out of range here", node.text));
+                FailValue(node, fmt::format("{} is out of range here", node.text));
             break;
         case Kind::Float: value.As<float>() = Parsed(node, ParseFloat, "a number"); break;
         case Kind::Double: value.As<double>() = Parsed(node, ParseDouble, "a number"); break;
@@ -173,8 +189,33 @@ void ValueReader::ReadFields(const DataNode& node, Instance instance,
 }
 
 void ValueReader::ReadField(const DataNode& node, const FieldInfo& field, const Value& value) const {
+    // Popped on the way out of a fault too: a listener's arguments are tried against each form of its operation.
+    struct Within {
+        std::vector<std::string_view>& path;
+        ~Within() { path.pop_back(); }
+    } within{fieldPath};
+    fieldPath.push_back(field.name);
     Read(node, value);
     if (field.limits.any()) CheckLimits(node, value, field);
+}
+
+void ValueReader::FailValue(const DataNode& node, std::string_view problem) const {
+    if (fieldPath.empty()) Fail(node, problem);
+    Fail(node, fmt::format("{}: {}", Join({fieldPath.begin(), fieldPath.end()}, "."), problem));
+}
+
+void ValueReader::CheckOrders(const DataNode& node, Instance instance) const {
+    // Both being written here, the first of the two is named.
+    const auto placeOf = [&](std::string_view first, std::string_view second) -> const DataNode& {
+        const NodePtr place = node.Find(first) ? node.Find(first) : node.Find(second);
+        return place ? *place : node;
+    };
+    instance.type->ForEachBrokenOrder(instance.self, [&](const FieldOrder& order, double low, double high) {
+        Fail(placeOf(order.low, order.high), OrderProblem(order.low, low, order.high, high, !node.Find(order.low)));
+    });
+    instance.type->ForEachBrokenIndex(instance.self, [&](const FieldIndex& rule, long long index, std::size_t size) {
+        Fail(placeOf(rule.index, rule.list), IndexProblem(rule.index, index, rule.list, size));
+    });
 }
 
 void ValueReader::CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const {
@@ -227,9 +268,9 @@ T ValueReader::Parsed(const DataNode& node, std::optional<T> (*parse)(std::strin
     const std::optional<T> parsed = parse(Word(node));
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         if (!parsed && IsTooLarge(node.text, static_cast<double>(std::numeric_limits<T>::max())))
-            Fail(node, fmt::format("{} is out of range for {}", node.text, what));
+            FailValue(node, fmt::format("{} is out of range for {}", node.text, what));
     }
-    if (!parsed) Fail(node, fmt::format("expected {}, not \"{}\"", what, node.text));
+    if (!parsed) FailValue(node, fmt::format("expected {}, not \"{}\"", what, node.text));
     return *parsed;
 }
 
@@ -239,17 +280,19 @@ void ValueReader::ReadEnum(const DataNode& node, const Value& value) const {
         if (name == Word(node) && value.type->setInteger(value.data, number)) return;
         names.emplace_back(name);
     }
-    Fail(node, fmt::format("{} is not one of {}", node.text, Join(names, ", ")));
+    FailValue(node, fmt::format("{} is not one of {}", node.text, Join(names, ", ")));
 }
 
 void ValueReader::ReadRecord(const DataNode& node, const Value& record) const {
     const TypeInfo& type = record.type->described();
     if (node.isMap() || node.isNull()) {
         ReadFields(node, Instance::OfRecord(record));
+        CheckOrders(node, Instance::OfRecord(record));
     } else if (record.type == &kValueType<LayerMask>) {
         record.As<LayerMask>().bits = ReadLayers(node, 0);
     } else if (node.isList()) {
         ReadRecordInOrder(node, record);
+        CheckOrders(node, Instance::OfRecord(record));
     } else if (type.needsAllFields) {
         ForEachStoredField(record, [&](const FieldInfo& field, const Value& value) { ReadField(node, field, value); });
     } else if (!type.parse || !type.parse(record.data, node.text)) {
@@ -333,6 +376,7 @@ std::shared_ptr<Asset> ValueReader::BeginAsset(const DataNode& node, const TypeI
 
 void ValueReader::FinishAsset(const DataNode& node, Asset& asset) const {
     ReadFields(node, Instance::Of(asset), {"base", AssetTypeNamedIn(node) ? "type" : "base"});
+    CheckOrders(node, Instance::Of(asset));
     At(node, [&] { asset.Loaded(); });
 }
 

@@ -158,6 +158,8 @@ const Spoiled kSpoiled[] = {
      "scoreValue is -100, but it has to be at least 0"},
     {"templates/creatures/big_prey", "scaleCurve: [[0, 0.3], [1, 0]]", "scaleCurve: [[0, 3], [1, 0]]",
      "scaleCurve is [[0, 3], [1, 0]], but each of its numbers has to be from 0 to 1"},
+    {"templates/player/shark", "openWater: [56, 56, 288, 288]", "openWater: [56, 56, -288, 288]",
+     "openWater is [56, 56, -288, 288], but its width and height have to be at least 0"},
     // The engine: what draws, sounds, moves and lays out the sea and its screens.
     {"templates/effects/sparkle", "burst: 22", "burst: -22", "burst is -22, but it has to be from 0 to 10000"},
     {"templates/effects/sparkle", "startLifetime: [0.5, 0.9]", "startLifetime: [0.9, 0.5]",

@@ -25,7 +25,8 @@
 ///     BETWEEN(volume, 0, 1), AT_LEAST(count, 1), AT_MOST(delay, 60), ORDERED(distances), FILLED(targets),
 ///     NOT_ABOVE(minSpeed, maxSpeed), INDEX_INTO(current, pages)
 ///
-/// BETWEEN, AT_LEAST, AT_MOST  bounds for every number within the field: itself, a list's entries, a record's parts
+/// BETWEEN, AT_LEAST, AT_MOST  bounds for every number within the field: itself, a list's entries, a record's parts;
+///             `AT_LEAST(area, 0).Of("width", "height")` holds only those parts of a record to them
 /// ORDERED     the numbers within it come smallest first, as the two ends of a range do
 /// FILLED      a list that may not be empty
 /// NOT_ABOVE   two number fields of which the first may not be above the second, as a value and its maximum. It is

@@ -95,10 +95,17 @@ struct FieldLimits {
     bool ordered = false;
     /// A list that may not be empty.
     bool filled = false;
+    /// The parts of a record that the bounds hold for, such as the width and height of a `Rect`; all when empty.
+    std::vector<std::string_view> parts;
 
     FieldLimits& Between(double low, double high) {
         least = low;
         most = high;
+        return *this;
+    }
+    template <class... Names>
+    FieldLimits& Of(Names... names) {
+        parts = {names...};
         return *this;
     }
     bool any() const { return ordered || filled || std::isfinite(least) || std::isfinite(most); }

@@ -50,6 +50,8 @@ struct Written {
     const DataNode* node;
     /// Held in a float, so that a bound is met in a float's precision: 0.01 written in a float is 0.0099999998.
     bool single = false;
+    /// The innermost part of a record that holds it.
+    std::string_view part;
 };
 
 const DataNode* Part(const DataNode* node, std::string_view name, std::size_t index) {
@@ -60,18 +62,18 @@ const DataNode* Part(const DataNode* node, std::string_view name, std::size_t in
 }
 
 /// Every number within a value, in order.
-void Collect(const Value& value, const DataNode* node, std::vector<Written>& numbers) {
+void Collect(const Value& value, const DataNode* node, std::vector<Written>& numbers, std::string_view part = {}) {
     const ValueType& type = *value.type;
     switch (type.kind) {
-        case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node}); break;
-        case Kind::Float: numbers.push_back({value.As<float>(), node, true}); break;
-        case Kind::Double: numbers.push_back({value.As<double>(), node}); break;
+        case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node, false, part}); break;
+        case Kind::Float: numbers.push_back({value.As<float>(), node, true, part}); break;
+        case Kind::Double: numbers.push_back({value.As<double>(), node, false, part}); break;
         case Kind::Record: {
             // A record of one field may be written as that field alone.
             const bool isOneField = StoredFields(value).size() == 1;
             std::size_t index = 0;
-            ForEachStoredField(value, [&](const FieldInfo& field, const Value& part) {
-                Collect(part, isOneField ? node : Part(node, field.name, index++), numbers);
+            ForEachStoredField(value, [&](const FieldInfo& field, const Value& inner) {
+                Collect(inner, isOneField ? node : Part(node, field.name, index++), numbers, field.name);
             });
             break;
         }
@@ -79,11 +81,11 @@ void Collect(const Value& value, const DataNode* node, std::vector<Written>& num
         case Kind::Optional:
             for (std::size_t i = 0; i < type.size(value.data); ++i)
                 Collect({type.at(value.data, i), type.element}, type.kind == Kind::List ? Part(node, "", i) : node,
-                        numbers);
+                        numbers, part);
             break;
         case Kind::Map:
             for (const std::string& key : type.keys(value.data))
-                Collect({type.entry(value.data, key), type.element}, Part(node, key, 0), numbers);
+                Collect({type.entry(value.data, key), type.element}, Part(node, key, 0), numbers, part);
             break;
         default: break;
     }
@@ -226,13 +228,17 @@ void ValueReader::CheckLimits(const DataNode& node, const Value& value, const Fi
     std::vector<Written> numbers;
     Collect(value, &node, numbers);
     const bool isOne = numbers.size() == 1 && node.isScalar();
-    for (const auto& [number, place, single] : numbers) {
+    for (const auto& [number, place, single, part] : numbers) {
         const auto bound = [single](double end) { return single ? double(static_cast<float>(end)) : end; };
         if (number >= bound(limits.least) && number <= bound(limits.most)) continue;
+        if (!limits.parts.empty() && !std::ranges::count(limits.parts, part)) continue;
         Fail(place ? *place : node,
              isOne ? fmt::format("{} is {}, but it has to be {}", field.name, Shown(node), Allowed(limits))
-                   : fmt::format("{} is {}, but each of its numbers has to be {}", field.name, Shown(node),
-                                 Allowed(limits)));
+             : limits.parts.empty() ? fmt::format("{} is {}, but each of its numbers has to be {}", field.name,
+                                                  Shown(node), Allowed(limits))
+                                    : fmt::format("{} is {}, but its {} {} to be {}", field.name, Shown(node),
+                                                  Join({limits.parts.begin(), limits.parts.end()}, " and "),
+                                                  limits.parts.size() == 1 ? "has" : "have", Allowed(limits)));
     }
     if (!limits.ordered) return;
     for (std::size_t i = 1; i < numbers.size(); ++i) {

@@ -5,7 +5,7 @@
 
 #include "app/asset_manifest.h"
 #include "app/launch.h"
-#include "app/round_guard.h"
+#include "app/scene_guard.h"
 #include "backend/local_server.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -38,7 +38,7 @@ std::unique_ptr<backend::LocalServer> ServeLocally(Settings& settings, const fs:
         accounts.secretKey = server->secretKey();
     }
     if (servesRewards) rewards.production_endpoint = rewards.staging_endpoint = server->url();
-    Log::Info("The local server listens on {}, and for the game at {}", server->url(), server->socketFile().string());
+    Log::Info("The local server listens for the game at {}", server->socketFile().string());
     return server;
 }
 
@@ -58,6 +58,7 @@ Game::LogFile::LogFile(const fs::path& dataFolder) {
     if (dataFolder.empty()) return;
     MakeDataFolder(dataFolder);
     Log::SetFile(dataFolder / "reefspin.log");
+    WarnOfOthersInDataFolder(dataFolder);
 }
 
 Game::LogFile::~LogFile() { Log::SetFile({}); }
@@ -71,7 +72,7 @@ Game::Game(GameOptions gameOptions)
     world_ = std::make_unique<World>(options.world);
     if (shipped) Service<DataLibrary>().LoadOnly(std::move(*shipped));
     if (localServer) Service<WebClient>().ReachThroughSocket(localServer->url(), localServer->socketFile());
-    Service<RoundGuard>();
+    Service<SceneGuard>();
     ProvideService<Settings>(std::move(settings));
     Service<Screen>().Resize(options.width, options.height);
     // Read now, so that a fault in the controls stops the launch.
@@ -85,7 +86,10 @@ void Game::Start() {
 
     Scenes& scenes = Service<Scenes>();
     const std::string name = options.scene.empty() ? scenes.names().at(0) : options.scene;
-    if (!scenes.LoadNow(name)) throw std::runtime_error(fmt::format("cannot load the scene \"{}\"", name));
+    if (scenes.LoadNow(name)) return;
+    const std::string place = Service<SceneGuard>().FaultPlace();
+    throw std::runtime_error(
+        fmt::format("cannot load the scene \"{}\"{}", name, place.empty() ? "" : ": its first fault is at " + place));
 }
 
 }  // namespace reef

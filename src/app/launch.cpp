@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -42,6 +44,21 @@ void WriteToLog(const std::filesystem::path& dataFolder, const std::string& text
     if (hasFolder) Log::SetFile({});
 }
 
+/// Whether a file could not be made in the folder because nothing can be written there.
+bool IsReadOnly(const std::filesystem::path& folder, int error) {
+    return error == EROFS ||
+           ((error == EACCES || error == EPERM) && faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0);
+}
+
+/// Without its lock, a second copy could play on the same files, and the two would overwrite each other's.
+std::runtime_error CannotLock(const std::filesystem::path& file, const char* what, int error) {
+    return std::runtime_error(
+        fmt::format("The game cannot {} the file {} ({}), which keeps a second copy of the game off the same data "
+                    "folder. Check that the file is yours and that you may change it, or give the game a folder of "
+                    "your own with --data-dir.",
+                    what, file.string(), std::strerror(error)));
+}
+
 }  // namespace
 
 void MakeDataFolder(const std::filesystem::path& folder) {
@@ -53,6 +70,19 @@ void MakeDataFolder(const std::filesystem::path& folder) {
         fmt::format("The game keeps your files in {}, but cannot make that folder ({}). Make sure "
                     "that you may write there, or give the game another folder with --data-dir.",
                     folder.string(), error.message()));
+}
+
+void WarnOfOthersInDataFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return;
+    const bool isOthers = status.st_uid != geteuid();
+    const bool isOpen = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (!isOthers && !isOpen) return;
+    Log::Warning(
+        "The data folder {} {}{}{}: files that others put in it may keep the game from starting. A folder of "
+        "your own, given with --data-dir, is safer.",
+        folder.string(), isOthers ? "belongs to another user" : "", isOthers && isOpen ? " and " : "",
+        isOpen ? "may be written into by others" : "");
 }
 
 /// The open lock file of a folder. Games that follow each other in one process, as the tools and the tests run them,
@@ -73,23 +103,26 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::weak_ptr<Held>& known = heldHere[std::filesystem::weakly_canonical(folder)];
     if ((held = known.lock())) return;
 
-    const int file = OpenPrivateFile(folder / kLockFile, O_RDWR);
-    if (file < 0 && errno == ELOOP) {
+    const std::filesystem::path path = folder / kLockFile;
+    const int file = OpenPrivateFile(path, O_RDWR);
+    const int openError = errno;
+    if (file < 0 && openError == ELOOP) {
         throw std::runtime_error(
             fmt::format("The data folder {} holds a link named {}, which the game does not follow. "
                         "Remove it, and start the game again.",
                         folder.string(), kLockFile));
     }
-    // A folder where no lock can be made is one where nothing can be written, which the launch tells in its turn.
-    if (file < 0) return;
+    // A folder where nothing can be written is told by the launch in its turn, as it cannot hold the player's files.
+    if (file < 0 && IsReadOnly(folder, openError)) return;
+    if (file < 0) throw CannotLock(path, "open", openError);
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {
         held = std::make_shared<Held>(file);
         known = held;
         return;
     }
-    const bool isTaken = errno == EWOULDBLOCK;
+    const int error = errno;
     close(file);
-    if (!isTaken) return;
+    if (error != EWOULDBLOCK) throw CannotLock(path, "lock", error);
     throw AlreadyRunning(
         fmt::format("Reefspin is already running on the data folder {}. Play on in that copy, or "
                     "close it before you start the game again.",

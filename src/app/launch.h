@@ -15,6 +15,9 @@ using FailureNotice = std::function<void(const std::string& title, const std::st
 /// to the player when it cannot.
 void MakeDataFolder(const std::filesystem::path& folder);
 
+/// Logs a warning when another user owns the folder, or others may write into it.
+void WarnOfOthersInDataFolder(const std::filesystem::path& folder);
+
 /// Told when another copy of the game is playing on the same data folder. It is told on the terminal and in a window
 /// only, since the log belongs to that copy.
 class AlreadyRunning : public std::runtime_error {
@@ -27,8 +30,8 @@ public:
 class DataFolderLock {
 public:
     /// Makes the folder unless it is there. Throws `AlreadyRunning` while another holds it, or a
-    /// `std::runtime_error` as `MakeDataFolder` does. Holds nothing for no folder, whose game keeps no files, nor
-    /// for one where no file can be made.
+    /// `std::runtime_error` fit to show to the player when the folder cannot be made or the lock cannot be opened or
+    /// taken. Holds nothing for no folder, whose game keeps no files, nor for one where nothing can be written.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -1,5 +1,6 @@
 #include "backend/connection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -124,13 +125,22 @@ bool Connection::WaitFor(short events) const {
     }
 }
 
-bool Connection::is_readable() const { return WaitFor(POLLIN); }
+bool Connection::is_readable() const { return unreadFrom < unreadTo || WaitFor(POLLIN); }
 
 bool Connection::is_writable() const { return WaitFor(POLLOUT); }
 
 ssize_t Connection::read(char* bytes, std::size_t size) {
-    if (!WaitFor(POLLIN)) return -1;
-    return ::recv(descriptor, bytes, size, 0);
+    if (unreadFrom == unreadTo) {
+        if (!WaitFor(POLLIN)) return -1;
+        const ssize_t received = ::recv(descriptor, block.data(), block.size(), 0);
+        if (received <= 0) return received;
+        unreadFrom = 0;
+        unreadTo = static_cast<std::size_t>(received);
+    }
+    const std::size_t taken = std::min(size, unreadTo - unreadFrom);
+    std::memcpy(bytes, block.data() + unreadFrom, taken);
+    unreadFrom += taken;
+    return static_cast<ssize_t>(taken);
 }
 
 ssize_t Connection::write(const char* bytes, std::size_t size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -50,7 +51,8 @@ private:
 };
 
 /// One accepted connection for one request, which has until its deadline to arrive whole and be answered: a read
-/// or write that would end later fails, and so does every one after the stop. Closed with the object.
+/// or write that would end later fails, and so does every one after the stop. It is read a block at a time, though
+/// the library asks for the headers a byte at a time. Closed with the object.
 class Connection : public httplib::Stream {
 public:
     Connection(int descriptor, Deadline deadline, const StopSignal& stop);
@@ -71,6 +73,10 @@ private:
     int descriptor;
     Deadline deadline;
     const StopSignal& stop;
+    std::array<char, 8192> block;
+    /// What of the block is still to be read.
+    std::size_t unreadFrom = 0;
+    std::size_t unreadTo = 0;
 };
 
 /// A new folder that only this user may enter, removed with all in it. It holds the socket file: the system's

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kLoopback[] = "127.0.0.1";
+/// The host that a server without a port answers for. The name is reserved never to be found by a look-up.
+constexpr char kPortlessHost[] = "reefspin.invalid";
 constexpr char kJson[] = "application/json";
 constexpr char kPlainText[] = "text/plain";
 // The game's requests come one after the other, and a program of this user could stop the game anyway.
@@ -42,15 +45,17 @@ thread_local bool servesSocketFile = false;
 
 /// The HTTP side of the server. Requests are read on a few threads and answered one at a time.
 ///
-/// Nobody but the player can open the socket file, so no other user of the machine can make the game wait: the port's
-/// peers get their own threads, each connection has a short deadline for the whole request, the kernel bounds the
-/// connections that wait, and the gate lets the socket file's requests go before theirs.
+/// Nobody but the player can open the socket file, so no other user of the machine can make the game wait, nor reach
+/// the accounts or the rewards at all when there is no port. A port's peers get their own threads, each connection has
+/// a short deadline for the whole request, the kernel bounds the connections that wait, and the gate lets the socket
+/// file's requests go before theirs.
 class LocalServer::Listener {
 public:
     explicit Listener(ServerOptions options);
     ~Listener();
 
     const std::string& url() const { return root; }
+    int portNumber() const { return port ? port->port() : 0; }
     const fs::path& socketFile() const { return socketPath; }
     const std::string& secretKey() const { return sessions.secretKey(); }
 
@@ -76,7 +81,7 @@ private:
     Rewards rewards;
     AnswerGate gate;
     Routes server;
-    ListeningSocket port;
+    std::optional<ListeningSocket> port;
     std::string host;
     std::string root;
     PrivateFolder socketFolder;
@@ -92,15 +97,15 @@ LocalServer::Listener::Listener(ServerOptions options)
       database(options.dataFolder, clock()),
       scripts(database, sessions, options),
       rewards(database),
-      port(ListeningSocket::OnLoopback()),
-      host(fmt::format("{}:{}", kLoopback, port.port())),
+      port(options.opensPort ? std::optional(ListeningSocket::OnLoopback()) : std::nullopt),
+      host(port ? fmt::format("{}:{}", kLoopback, port->port()) : kPortlessHost),
       root(fmt::format("http://{}/", host)),
       socketPath(socketFolder.path() / PrivateFolder::kSocketName),
       socket(ListeningSocket::AtFile(socketPath)) {
     Configure();
     Route();
     for (int i = 0; i < kSocketFileThreads; ++i) threads.emplace_back([this] { Serve(socket, true); });
-    for (int i = 0; i < kPortThreads; ++i) threads.emplace_back([this] { Serve(port, false); });
+    for (int i = 0; port && i < kPortThreads; ++i) threads.emplace_back([this] { Serve(*port, false); });
 }
 
 LocalServer::Listener::~Listener() {
@@ -195,6 +200,8 @@ LocalServer::LocalServer(ServerOptions options) : listener(std::make_unique<List
 LocalServer::~LocalServer() = default;
 
 const std::string& LocalServer::url() const { return listener->url(); }
+
+int LocalServer::port() const { return listener->portNumber(); }
 
 const std::filesystem::path& LocalServer::socketFile() const { return listener->socketFile(); }
 

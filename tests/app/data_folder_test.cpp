@@ -91,6 +91,12 @@ TEST(DataFolderTest, EveryFileThatARoundMakesIsThePlayersAlone) {
     std::ofstream(data / "preferences.json") << "{ cut short";
     fs::permissions(data / "preferences.json",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    // Files of an earlier game that others could read, which the game narrows as it opens them.
+    for (const char* name : {"reefspin.log", "analytics.jsonl", "reefspin.lock"}) {
+        std::ofstream(data / name) << "";
+        fs::permissions(data / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read | fs::perms::others_write);
+    }
 
     const Umask anyoneMayRead(0);
     PlaytestOptions options;

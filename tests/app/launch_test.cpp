@@ -1,12 +1,18 @@
 #include "app/launch.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/asset_manifest.h"
 #include "app/game.h"
@@ -45,6 +51,35 @@ int LaunchOn(const fs::path& dataFolder, std::vector<Notice>& shown) {
 }
 
 void MakeAccounts(const fs::path& dataFolder) { backend::LocalServer{{.dataFolder = dataFolder}}; }
+
+/// Launches as `LaunchOn` does, in a child that is not root, for whom the rights of files count: when the tests run as
+/// root, it gives up root for the user nobody. Gives its exit status and the texts of the windows it showed.
+std::pair<int, std::string> LaunchAsAPlayer(const fs::path& dataFolder) {
+    int said[2];
+    if (pipe(said) != 0) return {-1, "no pipe"};
+    const pid_t player = fork();
+    if (player == 0) {
+        close(said[0]);
+        constexpr uid_t kNobody = 65534;
+        const bool isRoot = geteuid() == 0;
+        if (isRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(127);
+        std::vector<Notice> shown;
+        const int status = LaunchOn(dataFolder, shown);
+        std::string texts;
+        for (const Notice& notice : shown) texts += notice.text + "\n";
+        const bool isTold = write(said[1], texts.data(), texts.size()) == std::ssize(texts);
+        _exit(isTold ? status : 126);
+    }
+    close(said[1]);
+    std::string texts;
+    char bytes[4096];
+    for (ssize_t size; (size = read(said[0], bytes, sizeof bytes)) > 0;)
+        texts.append(bytes, static_cast<std::size_t>(size));
+    close(said[0]);
+    int status = 0;
+    waitpid(player, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, texts};
+}
 
 /// Thousands of scores, so that the table spans many pages, the last of them at the end of the file.
 void AddScores(const fs::path& file) {
@@ -162,6 +197,49 @@ TEST(LaunchTest, AReadOnlyDiskIsToldAsSuchAndNotCalledFull) {
     EXPECT_EQ(LaunchOn(folder.path(), shown), EXIT_FAILURE);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0].text, AllOf(Not(HasSubstr("is full")), HasSubstr("cannot be changed")));
+}
+
+// As in a folder that every user may write into, where another user made the lock file first.
+TEST(LaunchTest, ALockThatCannotBeOpenedStopsTheLaunchUnlessNothingCanBeWrittenThere) {
+    const ScratchFolder scratch;
+    fs::permissions(scratch.path(), fs::perms::others_exec, fs::perm_options::add);
+    const struct {
+        const char* what;
+        fs::perms rights;
+        bool hasLock;
+        int status;
+        std::vector<std::string> told;
+        std::vector<std::string> untold;
+    } cases[] = {
+        {"a lock of another user's",
+         fs::perms::all | fs::perms::sticky_bit,
+         true,
+         EXIT_FAILURE,
+         {"reefspin.lock", std::strerror(EACCES), "--data-dir"}},
+        {"a folder where nothing can be written",
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+             fs::perms::others_read | fs::perms::others_exec,
+         false,
+         EXIT_FAILURE,
+         {"cannot use its accounts"},
+         {"reefspin.lock"}},
+        {"a folder that others may write into", fs::perms::all | fs::perms::sticky_bit, false, EXIT_SUCCESS, {}, {}},
+    };
+    for (const auto& [what, rights, hasLock, status, told, untold] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path data = scratch.path() / what;
+        fs::create_directory(data);
+        if (hasLock) close(open((data / "reefspin.lock").c_str(), O_CREAT | O_WRONLY, 0));
+        fs::permissions(data, rights);
+
+        const auto [launched, shown] = LaunchAsAPlayer(data);
+        EXPECT_EQ(launched, status);
+        for (const std::string& text : told) EXPECT_THAT(shown, HasSubstr(text));
+        for (const std::string& text : untold) EXPECT_THAT(shown, Not(HasSubstr(text)));
+        if (status == EXIT_SUCCESS) {
+            EXPECT_THAT(TextOfFile(data / "reefspin.log"), HasSubstr("data folder " + data.string()));
+        }
+    }
 }
 
 TEST(LaunchTest, ADamagedInstallIsNamedFileByFile) {

@@ -220,12 +220,18 @@ TEST_P(ReadableScreensTest, TheOpeningHintNamesTheYellowTargetAndCoversNeitherTh
     ASSERT_TRUE(hint && player && player->actor);
 
     int framesRead = 0;
+    // Once it has come, frames in which it gave way: to the reticle of the first target, say.
+    int framesAway = 0;
     bool namesYellow = false;
     std::vector<std::string> covered;
     game.RunFor(6, [&] {
         const std::vector<SeenText> texts = ReadableTexts();
         const auto inHint = [](const SeenText& text) { return text.path.find("Controls Hint/") != std::string::npos; };
-        if (!hint->activeInHierarchy() || std::ranges::none_of(texts, inHint)) return;
+        if (!hint->activeInHierarchy()) return;
+        if (std::ranges::none_of(texts, inHint)) {
+            framesAway += framesRead > 0;
+            return;
+        }
         ++framesRead;
         for (const SeenText& text : texts)
             namesYellow |= inHint(text) && text.words.find("yellow") != std::string::npos;
@@ -241,6 +247,7 @@ TEST_P(ReadableScreensTest, TheOpeningHintNamesTheYellowTargetAndCoversNeitherTh
         }
     });
     EXPECT_GT(framesRead, 60 * 4);
+    EXPECT_EQ(framesAway, 0);
     EXPECT_TRUE(namesYellow) << "the hint names no control that takes a yellow target";
     EXPECT_THAT(covered, testing::IsEmpty());
 }
@@ -275,6 +282,32 @@ TEST_P(ReadableScreensTest, TheOpeningHintGivesWayWhollyToTheNoticesAndBuffsOfIt
     });
     EXPECT_GT(framesTogether, 60) << "no notice or buff came while the hint was up";
     EXPECT_THAT(mixed, testing::IsEmpty());
+}
+
+// A win's pop-up rises below the machine, and lands where the machine's scatter puts it: a few wins, of the size of
+// the player's usual stake.
+TEST_P(ReadableScreensTest, TheMachinesPopUpsKeepOffTheOnScreenControls) {
+    playtest::Runner& game = StartTheRound();
+    game.Play("set PlayerInfo.credits 1000000\ncall CustomSlot.SetBet 10");
+    int framesRead = 0;
+    std::vector<std::string> covered;
+    for (int win = 0; win < 4; ++win) {
+        game.Play("call CustomSlot.SetManipulation 1 Octopus\ncall SlotPlayProcessor.TriggerCasinoGame");
+        game.RunFor(5, [&] {
+            for (const SeenText& text : ReadableTexts()) {
+                if (text.path.find("/Money") == std::string::npos) continue;
+                ++framesRead;
+                for (const char* control : {"Stick", "Bite Button", "Target Button", "Boost Button"}) {
+                    const Ref<GameObject> shown = FindObjectNamed(control);
+                    const std::optional<Rect> seen =
+                        shown && shown->activeInHierarchy() ? ScreenRectOf(*shown) : std::nullopt;
+                    if (seen && Overlap(text.area, *seen)) Note(covered, {"\"" + text.words + "\" over " + control});
+                }
+            }
+        });
+    }
+    EXPECT_GT(framesRead, 60 * 4) << "no win was read";
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 bool IsADamageNumber(const SeenText& text) { return text.path.find("Damage Number") != std::string::npos; }
@@ -353,6 +386,71 @@ TEST_P(ReadableScreensTest, TheLoadingScreenHidesTheDialogBelowItFromItsFirstFra
     game.RunFor(1, look);
     EXPECT_GT(loadingFrames, 0);
     EXPECT_THAT(showingThrough, testing::IsEmpty());
+}
+
+/// As a share of the screen's height, as it is drawn.
+float HeightShare(Text& text) {
+    return text.layout().fontSize * std::abs(text.transform().worldScale().y) / Service<reef::Screen>().size().y;
+}
+
+// On a 4:3 screen the menus are drawn at 0.8 of their design, and their small print with them.
+TEST_P(ReadableScreensTest, TheSmallPrintOfTheWayInIsAsLargeAsTheHudKeeps) {
+    playtest::Runner& game = Launch("SignIn");
+    // The loading screen is up for the frame that the load holds.
+    const struct {
+        const char* step;
+        const char* text;
+    } cases[] = {
+        {"until clickable \"Guest Button\"\nwait 0.1", "Off Word"},
+        {"click \"Language Selector\"\nclick \"Español\"\nwait 0.3", "Off Word"},
+        {"click \"Register Button\"\ntype \"Register Username Input\" \"ma\"\nwait 0.1", "Register Status"},
+        {"click \"Register Back Button\"\nclick \"Guest Button\"\nuntil scene MainMenu\nwait 1", "Version"},
+        {"click \"Play Button\"\nclick \"Dive Button\"", "Loading Meter/Value"},
+    };
+    std::vector<std::string> faults;
+    for (const auto& row : cases) {
+        game.Play(row.step);
+        const std::vector<std::string> names = Split(row.text, '/');
+        Ref<GameObject> shown = FindObjectNamed(names.front());
+        if (shown && names.size() > 1) shown = shown->transform().Find(names.back())->gameObject();
+        const Ref<Text> text = shown ? shown->GetComponent<Text>() : nullptr;
+        const bool isRead = text && std::ranges::any_of(ReadableTexts(), [&](const SeenText& seen) {
+                                return seen.path.ends_with(std::string("/") + row.text);
+                            });
+        if (!isRead) faults.push_back(fmt::format("{}: not read", row.text));
+        if (text && HeightShare(*text) < kLeastTextSize)
+            faults.push_back(
+                fmt::format("\"{}\" ({}) at {:.4f} of the height", text->text, row.text, HeightShare(*text)));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Once it is filled, a field of the form still says what it holds, and a password is told from its confirmation.
+TEST_P(ReadableScreensTest, AFilledFormStillNamesEachOfItsFields) {
+    playtest::Runner& game = Launch("SignIn");
+    const std::pair<const char*, const char*> fields[] = {
+        {"Register Username Input", "field_userName"},
+        {"Register Password Input", "field_password"},
+        {"Register Confirm Input", "field_confirmPassword"},
+        {"Register Email Input", "field_email"},
+    };
+    std::vector<std::string> faults;
+    game.Play("until clickable \"Guest Button\"\nclick \"Register Button\"");
+    for (const std::string language : {"English", "Spanish"}) {
+        Service<Localization>().SetLanguage(language);
+        for (const auto& [field, term] : fields) game.Play(fmt::format("type \"{}\" \"tide-pool\"", field));
+        game.RunFor(0.3);
+        const std::vector<SeenText> texts = ReadableTexts();
+        for (const auto& [field, term] : fields) {
+            const std::string& name = Service<Localization>().Translate(term);
+            const bool isNamed = std::ranges::any_of(texts, [&](const SeenText& text) {
+                return text.path.find(std::string(field) + "/") != std::string::npos && text.words == name;
+            });
+            if (!isNamed) faults.push_back(fmt::format("{}: {} does not say \"{}\"", language, field, name));
+        }
+        for (const std::string& overlap : OverlappingTexts(texts)) faults.push_back(language + ": " + overlap);
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_P(ReadableScreensTest, TheAboutScreenOpensWithNoTextCutByItsWindowAndNamesItsVersionOnce) {

@@ -44,7 +44,7 @@ bool Succeeded(const Json& reply) { return reply["success"].ToBool().value_or(fa
 /// Speaks the protocol by hand, so that it can send what the game's client never would.
 class LocalServerTest : public testing::Test {
 protected:
-    void Start() {
+    void Start(bool opensPort = false) {
         server.reset();
         server.emplace(ServerOptions{.dataFolder = folder.path(),
                                      .clock = [this] { return now.load(); },
@@ -52,7 +52,8 @@ protected:
                                          [this](const std::string& line) {
                                              const std::scoped_lock lock(logging);
                                              logged += line + "\n";
-                                         }});
+                                         },
+                                     .opensPort = opensPort});
     }
 
     std::string Logged() {
@@ -60,7 +61,19 @@ protected:
         return logged;
     }
 
-    httplib::Client Connect() { return httplib::Client(server->url().substr(0, server->url().size() - 1)); }
+    /// The server's host, as its address names it.
+    std::string Host() const { return server->url().substr(7, server->url().size() - 8); }
+
+    /// Through the socket file, as the game speaks.
+    httplib::Client Connect() const {
+        httplib::Client client(server->socketFile().string());
+        client.set_address_family(AF_UNIX);
+        client.set_default_headers({{"Host", Host()}});
+        return client;
+    }
+
+    /// Through the port, as any program of the machine could.
+    httplib::Client ConnectToPort() const { return httplib::Client("http://" + Host()); }
 
     Json Post(const std::string& script, Fields fields, const Session& session = {}, std::string key = "") {
         if (!server) Start();
@@ -358,8 +371,8 @@ TEST_F(LocalServerTest, AnotherAccountsManySignInsNeverEndASessionInUse) {
 }
 
 TEST_F(LocalServerTest, APeerOfThePortThatStallsOrTricklesIsDroppedAndThePortAnswersAgain) {
-    Start();
-    const std::string host = server->url().substr(7, server->url().size() - 8);
+    Start(/*opensPort=*/true);
+    const std::string host = Host();
     const std::string headers = "GET /api/v1/getconfig HTTP/1.1\r\nHost: " + host + "\r\n";
     struct Peer {
         const char* what;
@@ -404,12 +417,13 @@ TEST_F(LocalServerTest, APeerOfThePortThatStallsOrTricklesIsDroppedAndThePortAns
         EXPECT_TRUE(peer.dropped) << peer.what;
         close(peer.descriptor);
     }
-    EXPECT_EQ(Connect().Get("/api/v1/getcurrentleaderboardid")->status, 200);
+    EXPECT_EQ(ConnectToPort().Get("/api/v1/getcurrentleaderboardid")->status, 200);
 }
 
 TEST_F(LocalServerTest, ARequestFromAWebPageIsRefusedAndRewardsGoOnlyToAccountsThatExist) {
+    Start(/*opensPort=*/true);
     const Session member = Join("member");
-    const std::string host = server->url().substr(7, server->url().size() - 8);
+    const std::string host = Host();
     const auto points = [&](const std::string& id) {
         return Connect().Get("/api/v1/getuserrewards?userid=" + id)->body;
     };
@@ -421,9 +435,9 @@ TEST_F(LocalServerTest, ARequestFromAWebPageIsRefusedAndRewardsGoOnlyToAccountsT
     for (const httplib::Headers& headers : fromPages) {
         const std::string what = headers.begin()->first + ": " + headers.begin()->second;
         const Fields step{{"userid", member.id}, {"interval", "20"}};
-        EXPECT_EQ(Connect().Post("/api/v1/newtimestep", headers, step)->status, 403) << what;
-        EXPECT_EQ(Connect().Get("/api/v1/getuserrewards?userid=" + member.id, headers)->status, 403) << what;
-        EXPECT_EQ(Connect().Post("/server.php", headers, Fields{{"action", "info"}})->status, 403) << what;
+        EXPECT_EQ(ConnectToPort().Post("/api/v1/newtimestep", headers, step)->status, 403) << what;
+        EXPECT_EQ(ConnectToPort().Get("/api/v1/getuserrewards?userid=" + member.id, headers)->status, 403) << what;
+        EXPECT_EQ(ConnectToPort().Post("/server.php", headers, Fields{{"action", "info"}})->status, 403) << what;
     }
     EXPECT_EQ(points(member.id), "0");
 

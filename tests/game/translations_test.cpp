@@ -1,5 +1,6 @@
 // The shipped term tables, and the screens that they serve.
 
+#include "engine/base/format.h"
 #include "engine/scene/data_files.h"
 #include "engine/services/localization.h"
 #include "engine/text/markup.h"
@@ -41,6 +42,16 @@ TEST_F(TranslationsTest, SpanishHasEveryTermWithItsPlacesAndMarkup) {
         for (const char mark : {'{', '<', '\n'})
             EXPECT_EQ(std::ranges::count(translation->second, mark), std::ranges::count(english, mark)) << term;
     }
+}
+
+TEST_F(TranslationsTest, FiguresAreWrittenAsTheChosenLanguageWritesThemUntilTheWorldEnds) {
+    Service<Localization>().SetLanguage("Spanish");
+    EXPECT_EQ(Format("{0:N0} · {1:F1}", 123456909, 2.5), "123.456.909 · 2,5");
+    Service<Localization>().SetLanguage("English");
+    EXPECT_EQ(Format("{0:N0} · {1:F1}", 123456909, 2.5), "123,456,909 · 2.5");
+    Service<Localization>().SetLanguage("Spanish");
+    Restart();
+    EXPECT_EQ(FormatNumber(10000, "N0"), "10,000") << "a language outlived its world";
 }
 
 TEST_F(TranslationsTest, SentencesEndWithAStop) {

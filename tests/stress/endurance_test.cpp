@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <random>
@@ -14,7 +15,9 @@
 #include "engine/scene/counted_listener.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/tween_player.h"
+#include "game/actors/core/tarvo_actor.h"
 #include "stress/trial.h"
 
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
@@ -30,12 +33,29 @@ long HeapKilobytes() {
     return (heap.uordblks + heap.hblkhd) / 1024;
 }
 
+long ObjectsBelow(const Transform& transform) {
+    long count = 1;
+    for (const Transform* child : transform.children()) count += ObjectsBelow(*child);
+    return count;
+}
+
 Census TakeCensus(playtest::Runner& runner) {
     runner.ForgetLog();
     Service<AudioSystem>().TakeMixedSamples();
     Stage& stage = Service<Stage>();
     const auto& sources = stage.ComponentsOf(AudioSource::StaticTypeInfo());
-    const Census census{{"objects", stage.objects().size()},
+    // What the sea holds: the living creatures about the shark, and the objects that they are made of.
+    long creatures = 0;
+    long creatureObjects = 0;
+    for (const Ref<Component>& actor : stage.ComponentsOf(TarvoActor::StaticTypeInfo())) {
+        const auto living = actor.As<TarvoActor>();
+        if (!living || living->isDead()) continue;
+        ++creatures;
+        creatureObjects += ObjectsBelow(living->transform());
+    }
+    const Census census{{"creatures", creatures},
+                        {"creature objects", creatureObjects},
+                        {"objects", stage.objects().size()},
                         {"listeners", CountedListener::CountLiving()},
                         {"routines", Service<Scheduler>().taskCount()},
                         {"tweens", Service<TweenPlayer>().tweenCount()},
@@ -71,36 +91,169 @@ bool KeepsGrowing(const std::vector<long>& series, double tolerance) {
     return growth > static_cast<double>(Median(settled)) * tolerance + 1;
 }
 
+/// A count at one minute of a long round, beside what the sea held then.
+struct Sample {
+    double minute;
+    double sea;
+    double count;
+    double weight = 1;
+};
+
+/// A count fitted by weighted least squares as a constant, so much for each creature (or object of one) in the sea,
+/// and a trend in time.
+struct Fit {
+    Sample mean;
+    double perSea = 0;
+    double trend = 0;
+    /// The standard error of the trend, when the weights are all 0 or 1.
+    double error = 0;
+
+    double ResidualOf(const Sample& sample) const {
+        return sample.count - mean.count - perSea * (sample.sea - mean.sea) - trend * (sample.minute - mean.minute);
+    }
+};
+
+Fit FitOf(const std::vector<Sample>& samples) {
+    double size = 0;
+    for (const Sample& sample : samples) size += sample.weight;
+    Sample mean{};
+    for (const Sample& sample : samples) {
+        const double share = sample.weight / size;
+        mean.minute += sample.minute * share, mean.sea += sample.sea * share, mean.count += sample.count * share;
+    }
+    double ss = 0, st = 0, tt = 0, sc = 0, tc = 0;
+    for (const Sample& sample : samples) {
+        const double s = sample.sea - mean.sea;
+        const double t = sample.minute - mean.minute;
+        const double c = sample.count - mean.count;
+        const double w = sample.weight;
+        ss += w * s * s, st += w * s * t, tt += w * t * t, sc += w * s * c, tc += w * t * c;
+    }
+    // A sea that does not change explains nothing, and the trend is fitted alone.
+    const double determinant = ss * tt - st * st;
+    const bool explains = determinant > 1e-9 * ss * tt;
+    Fit fit{.mean = mean,
+            .perSea = explains ? (tt * sc - st * tc) / determinant : 0,
+            .trend = explains ? (ss * tc - st * sc) / determinant : tc / tt};
+    double squares = 0;
+    for (const Sample& sample : samples) squares += sample.weight * std::pow(fit.ResidualOf(sample), 2);
+    const double freedom = std::max(size - (explains ? 3 : 2), 1.0);
+    fit.error = std::sqrt(squares / freedom * (explains ? ss / determinant : 1 / tt));
+    return fit;
+}
+
+/// Whether a count of one long round goes on growing beyond what the sea explains, leaving out the first minutes,
+/// when the round starts. The counts go up and down with the creatures about the shark, which come and go with where
+/// it swims and fill the sea for most of an hour; a leak is a trend that stays once the sea is taken out. It must add
+/// more than the fraction `tolerance` of the count's usual level and one, and stand four standard errors out of the
+/// count's own noise about the fit, which a level series does not whatever that noise.
+bool LeaksPastTheSea(const std::vector<long>& series, const std::vector<long>& sea, double tolerance) {
+    std::vector<Sample> samples;
+    for (std::size_t minute = series.size() / 10; minute < series.size(); ++minute) {
+        samples.push_back(
+            {static_cast<double>(minute), static_cast<double>(sea[minute]), static_cast<double>(series[minute])});
+    }
+    if (samples.size() < 5) return false;
+    // First the fit of least absolute deviations, which busy moments do not pull; then least squares over the
+    // samples within three standard deviations of that (from the median absolute deviation), for the error.
+    Fit fit = FitOf(samples);
+    for (int round = 0; round < 30; ++round) {
+        for (Sample& sample : samples) sample.weight = 1 / std::max(std::abs(fit.ResidualOf(sample)), 0.5);
+        fit = FitOf(samples);
+    }
+    std::vector<double> deviations;
+    for (const Sample& sample : samples) deviations.push_back(std::abs(fit.ResidualOf(sample)));
+    const double far = std::max(3 * 1.4826 * Median(deviations), 0.5);
+    for (Sample& sample : samples) sample.weight = std::abs(fit.ResidualOf(sample)) <= far ? 1 : 0;
+    fit = FitOf(samples);
+    const std::vector<long> settled(series.end() - static_cast<std::ptrdiff_t>(samples.size()), series.end());
+    const double growth = fit.trend * (samples.back().minute - samples.front().minute);
+    return fit.trend > 4 * fit.error && growth > static_cast<double>(Median(settled)) * tolerance + 1;
+}
+
+std::vector<long> SeriesOf(const std::vector<Census>& history, const std::string& what) {
+    std::vector<long> series;
+    for (const Census& census : history) series.push_back(census.at(what));
+    return series;
+}
+
+/// The heap also holds pools that grow to the busiest moment yet.
+double ToleranceOf(const std::string& what, double tolerance) {
+    return std::max(tolerance, what == "kilobytes" ? 0.03 : 0);
+}
+
 void ExpectToLevelOff(const std::vector<Census>& history, double tolerance) {
     for (const auto& [what, count] : history.front()) {
-        std::vector<long> series;
-        for (const Census& census : history) series.push_back(census.at(what));
-        // The heap also holds pools that grow to the busiest moment yet.
-        EXPECT_FALSE(KeepsGrowing(series, std::max(tolerance, what == "kilobytes" ? 0.03 : 0)))
+        const std::vector<long> series = SeriesOf(history, what);
+        EXPECT_FALSE(KeepsGrowing(series, ToleranceOf(what, tolerance)))
             << what << " goes on growing: " << fmt::format("{}", fmt::join(series, " "));
     }
 }
 
-/// A series of about `level`, give or take the fraction `noise`, that grows by `leak` at each sample. Now and then
-/// comes a busy moment of six times the level.
-std::vector<long> Series(unsigned seed, double level, double noise, double leak) {
-    std::mt19937 chance(seed);
-    std::vector<long> series;
-    for (int sample = 0; sample < 60; ++sample) {
-        const bool isBusy = chance() % 10 == 0;
-        const double deviation = std::uniform_real_distribution(-noise, noise)(chance) * level;
-        series.push_back(std::lround(level + deviation + (isBusy ? 5 * level : 0) + leak * sample));
+/// What the sea holds is bounded by its spawners rather than by the round, so only the rest is looked at. Kinds of
+/// creature are made of more or fewer objects, so those objects explain the objects; the listeners, routines and the
+/// rest go by the creatures.
+void ExpectToLevelOffWithTheSea(const std::vector<Census>& history) {
+    for (const auto& [what, count] : history.front()) {
+        if (what.starts_with("creature")) continue;
+        const std::vector<long> sea = SeriesOf(history, what == "objects" ? "creature objects" : "creatures");
+        const std::vector<long> series = SeriesOf(history, what);
+        EXPECT_FALSE(LeaksPastTheSea(series, sea, ToleranceOf(what, 0)))
+            << what << " goes on growing: " << fmt::format("{}", fmt::join(series, " ")) << "\nbeside a sea of "
+            << fmt::format("{}", fmt::join(sea, " "));
     }
-    return series;
+}
+
+/// A count of a long round and its sea: creatures about 150 that fill by a fifth over the first 45 minutes, and change
+/// by up to a quarter from one minute to the next as shoals come and go.
+struct Sea {
+    std::vector<long> creatures;
+    std::vector<long> count;
+};
+
+struct Kind {
+    std::string_view what;
+    double level;
+    /// For each creature, above `level`.
+    double each;
+    /// Give or take; and now and then comes a busy moment of `busy` more.
+    double noise;
+    double busy;
+    double tolerance;
+    double leak;
+};
+
+Sea Synthetic(unsigned seed, const Kind& kind, double leak) {
+    std::mt19937 chance(seed);
+    Sea sea;
+    double shoals = 0;
+    for (int minute = 0; minute < 60; ++minute) {
+        if (chance() % 2 == 0) shoals = std::uniform_real_distribution(-0.25, 0.25)(chance);
+        const double creatures = 150 * (1 + 0.2 * std::min(minute, 45) / 45.0) * (1 + shoals);
+        const bool isBusy = chance() % 10 == 0;
+        const double deviation = std::uniform_real_distribution(-kind.noise, kind.noise)(chance);
+        sea.creatures.push_back(std::lround(creatures));
+        sea.count.push_back(
+            std::lround(kind.level + kind.each * creatures + deviation + (isBusy ? kind.busy : 0) + leak * minute));
+    }
+    return sea;
 }
 
 TEST(LevelingOff, TellsALeakFromNoise) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        EXPECT_FALSE(KeepsGrowing(Series(seed, 8, 0.3, 0), 0.25)) << "tweens, seed " << seed;
-        EXPECT_FALSE(KeepsGrowing(Series(seed, 100000, 0.01, 0), 0.03)) << "kilobytes, seed " << seed;
-        // A tween more every four minutes, and 200 kilobytes more every minute.
-        EXPECT_TRUE(KeepsGrowing(Series(seed, 8, 0.3, 0.25), 0.25)) << "tweens, seed " << seed;
-        EXPECT_TRUE(KeepsGrowing(Series(seed, 100000, 0.01, 200), 0.03)) << "kilobytes, seed " << seed;
+    // As the long rounds measure them: tweens, which follow no creature; objects and listeners, which do; the heap.
+    const Kind kinds[] = {
+        {"tweens", 8, 0, 4, 80, 0, 1},
+        {"objects", 4800, 2, 15, 30, 0, 1},
+        {"listeners", 400, 10, 15, 60, 0, 1},
+        {"kilobytes", 30000, 8, 200, 600, 0.03, 200},
+    };
+    for (const Kind& kind : kinds) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            const Sea level = Synthetic(seed, kind, 0);
+            EXPECT_FALSE(LeaksPastTheSea(level.count, level.creatures, kind.tolerance)) << kind.what << ", " << seed;
+            const Sea leaking = Synthetic(seed, kind, kind.leak);
+            EXPECT_TRUE(LeaksPastTheSea(leaking.count, leaking.creatures, kind.tolerance)) << kind.what << ", " << seed;
+        }
     }
     // Round after round, a count that should come back exactly: one object more in each round is found in four.
     EXPECT_TRUE(KeepsGrowing({120, 121, 122, 123}, 0));
@@ -118,7 +271,11 @@ protected:
 
     static PlaytestOptions Options(const ScratchFolder& folder) {
         PlaytestOptions options = TrialOptions(folder.path(), Seeds(1).front());
-        if (IsLongForm()) options.framesPerSecond = 60;
+        if (IsLongForm()) {
+            // An hour is long enough for one seed.
+            std::cout << "Trying seed " << Seeds(1).front() << ", the first of the range" << std::endl;
+            options.framesPerSecond = 60;
+        }
         return options;
     }
 
@@ -152,7 +309,7 @@ TEST_F(Endurance, OneLongRoundLevelsOff) {
         runner.Play("set PlayerInfo.credits 10000\nhunt 60");
         history.push_back(TakeCensus(runner));
     }
-    ExpectToLevelOff(history, 0.25);
+    ExpectToLevelOffWithTheSea(history);
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ void PlayWithSpoiledCustomData(const PlaytestOptions& options) {
 
 void PlayAgainstASpoiledServer(PlaytestOptions options) {
     Mutator mutator(static_cast<int>(options.game.world.seed));
-    const backend::LocalServer server({});
+    // The meddler passes the game's requests on through a port.
+    const backend::LocalServer server({.opensPort = true});
     HttpPeer meddler;
     meddler.AnswerWith([&](const PeerRequest& request) {
         PeerReply reply = PassOn(request, server.url());

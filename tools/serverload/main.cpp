@@ -1,6 +1,8 @@
-// Puts a local server of the game under the load that other programs of the machine could give it: connections that
-// send a request a byte at a time, or clients without the key that send requests as fast as they can. It speaks to
-// 127.0.0.1 only, holds a bounded number of connections, and stops by itself.
+// Starts a local server of the game on a loopback port, which the game itself never opens, and puts it under the load
+// that other programs of the machine could give it there: connections that send a request a byte at a time, or
+// clients without the key that send requests as fast as they can. Meanwhile it times the requests through the socket
+// file, the game's own way in. It speaks to 127.0.0.1 only, holds a bounded number of connections, and stops by
+// itself.
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "backend/local_server.h"
+#include "engine/base/scratch_folder.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -37,7 +42,6 @@ struct Options {
     int connections = 200;
     double every = 5;  // seconds between two bytes of a slow connection
     int seconds = 120;
-    std::string probe;  // a socket file whose answers are timed while the load runs
 };
 
 /// A socket that is closed with the object.
@@ -128,7 +132,6 @@ std::string Get(const std::string& path, int port) {
 class Probe {
 public:
     Probe(std::string file, int port, Clock::time_point end) {
-        if (file.empty()) return;
         thread = std::thread([=, this] {
             while (Clock::now() < end) {
                 const auto start = Clock::now();
@@ -143,7 +146,6 @@ public:
     }
 
     ~Probe() {
-        if (!thread.joinable()) return;
         thread.join();
         std::ranges::sort(times);
         const auto at = [&](double share) {
@@ -235,23 +237,28 @@ void Flood(const Options& options, Clock::time_point end) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Loads a local server of the game from 127.0.0.1, for a bounded time.");
+    CLI::App app(
+        "Starts a local server of the game on a loopback port and loads it from 127.0.0.1, for a bounded time.");
     app.add_option("mode", options.mode,
                    "slow: connections that send a byte every so often; flood: clients that "
                    "send requests without the key as fast as they can")
         ->required()
         ->check(CLI::IsMember({"slow", "flood"}));
-    app.add_option("--port", options.port, "the server's loopback port")->required()->check(CLI::Range(1, 65535));
     app.add_option("--connections", options.connections, "slow connections, or clients")
         ->check(CLI::Range(1, kMaxConnections));
     app.add_option("--every", options.every, "seconds between two bytes of a slow connection")
         ->check(CLI::Range(0.01, 60.0));
     app.add_option("--seconds", options.seconds, "how long the load lasts")->check(CLI::Range(1, kMaxSeconds));
-    app.add_option("--probe", options.probe, "a socket file of the server whose answers are timed meanwhile");
     CLI11_PARSE(app, argc, argv);
 
+    const reef::ScratchFolder data;
+    const reef::backend::LocalServer server({.dataFolder = data.path(), .opensPort = true});
+    options.port = server.port();
+    std::printf("the server listens on port %d, and for the game at %s\n", options.port, server.socketFile().c_str());
+    std::fflush(stdout);
+
     const auto end = Clock::now() + std::chrono::seconds(options.seconds);
-    const Probe probe(options.probe, options.port, end);
+    const Probe probe(server.socketFile().string(), options.port, end);
     if (options.mode == "slow") {
         HoldSlowConnections(options, end);
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -13,6 +14,11 @@ namespace {
 constexpr int kMostDecimals = 15;
 constexpr int kWidestPlace = 1000;
 constexpr auto kNowhere = std::string_view::npos;
+
+NumberMarks& marksShown() {
+    static NumberMarks marks;
+    return marks;
+}
 
 /// How a pattern wants its number written.
 struct NumberStyle {
@@ -67,11 +73,12 @@ std::string Styled(double value, const NumberStyle& style) {
     whole.resize(whole.size() - decimals.size());
 
     while (std::ssize(decimals) > style.leastDecimals && decimals.back() == '0') decimals.pop_back();
+    const NumberMarks& marks = numberMarks();
     if (style.isGrouped) {
-        for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, 1, ',');
+        for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, marks.group);
     }
     return fmt::format("{}{}{}{}{}{}", value < 0 && scaled > 0 ? "-" : "", style.prefix, whole,
-                       decimals.empty() ? "" : ".", decimals, style.suffix);
+                       decimals.empty() ? "" : marks.decimal, decimals, style.suffix);
 }
 
 std::string ArgumentText(const FormatArgument& argument, std::string_view pattern) {
@@ -120,6 +127,10 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 }
 
 }  // namespace
+
+void SetNumberMarks(NumberMarks marks) { marksShown() = std::move(marks); }
+
+const NumberMarks& numberMarks() { return marksShown(); }
 
 std::string FormatNumber(double value, std::string_view pattern) {
     std::optional<NumberStyle> style;

@@ -9,12 +9,23 @@
 #include <variant>
 #include <vector>
 
-// The number and text formats that designers write in data and term tables. None depends on the locale.
+// The number and text formats that designers write in data and term tables. None depends on the machine's locale.
 
 namespace reef {
 
+/// How the player's language writes a figure: the mark between groups of three digits, and the one before decimals.
+struct NumberMarks {
+    std::string group = ",";
+    std::string decimal = ".";
+};
+
+/// The localization sets those of the chosen language, and puts these back when the world ends.
+void SetNumberMarks(NumberMarks marks);
+const NumberMarks& numberMarks();
+
 /// "N0" (grouped digits), "F1" (fixed decimals), "D3", "P0", or a picture such as "0.00", "00",
-/// "#,##0.#" or "0%". Halves round away from zero. Without a pattern: the shortest exact form.
+/// "#,##0.#" or "0%", where "," and "." stand for the marks of `numberMarks()`. Halves round away from zero.
+/// Without a pattern: the shortest exact form, with a point, as data and files write it.
 std::string FormatNumber(double value, std::string_view pattern = {});
 
 /// One argument of `Format`.

@@ -1,9 +1,14 @@
 #include "engine/input/window.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/format.h"
 #include "engine/input/display.h"
@@ -73,8 +78,23 @@ std::string WrapForBox(std::string_view text) {
 
 }  // namespace
 
+// SDL shows the box from a process of its own, which would stay on the screen if this one were ended meanwhile. So it
+// is shown from a child in a process group of its own, which ends the whole group once this process has ended.
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForBox(text).c_str(), nullptr);
+    const std::string wrapped = WrapForBox(text);
+    const auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr); };
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) return show();
+    if (child == 0) {
+        setpgid(0, 0);
+        signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() == parent) show();
+        _exit(EXIT_SUCCESS);
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 Window::Video::Video() {

@@ -26,8 +26,8 @@ public:
     NoDisplay() : std::runtime_error("there is no display to open a window on") {}
 };
 
-/// Shows an error in a window of its own until the player closes it. Only for the desktop game: tests and tools
-/// would wait on it for good.
+/// Shows an error in a window of its own until the player closes it, or the process ends however it ends. Only for the
+/// desktop game: tests and tools would wait on it for good.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 /// The desktop window and its graphics context. Make it before the world, which draws with that context to its end.

@@ -6,7 +6,11 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/scene/data_files.h"
 #include "engine/scene/guard.h"
+#include "engine/scene/scene_entity.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/type_info.h"
 
 namespace reef {
@@ -58,7 +62,12 @@ void EmptyReference::Throw(const std::type_info& reference) {
 }
 
 void ReportFailure(const Entity& culprit, const std::exception& failure) {
-    Log::Error("{}: {}", culprit.label(), failure.what());
+    const std::string error = fmt::format("{}: {}", culprit.label(), failure.what());
+    Log::Error("{}", error);
+    // Data that fails its check when its component uses it leaves that component undone, and so its scene.
+    const auto* entity = dynamic_cast<const SceneEntity*>(&culprit);
+    if (entity && dynamic_cast<const DataError*>(&failure))
+        Service<Scenes>().Fail(Stage::HomeOf(entity->gameObject()), error);
 }
 
 }  // namespace reef

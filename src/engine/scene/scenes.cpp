@@ -77,6 +77,11 @@ void Scenes::MoveToFirstScene(GameObject& object) const {
     Stage::SetHome(object, loaded.empty() ? active.buildIndex : loaded.front());
 }
 
+void Scenes::Fail(int home, const std::string& error) {
+    const Scene scene = home >= 0 && home < std::ssize(names()) ? Scene{home, names()[home]} : active;
+    sceneFailed.Invoke(scene, error);
+}
+
 void Scenes::AdvanceLoads() {
     // Loads finish in the order in which they were asked for.
     while (!pending.empty() && pending.front()->isDone()) {

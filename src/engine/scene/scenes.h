@@ -52,7 +52,7 @@ class Scenes {
 public:
     /// Raised after the new scene's components are created.
     Event<const Scene&> sceneLoaded;
-    /// Raised when a scene's file cannot be built, once the error, which is given too, is logged.
+    /// Raised when a scene's file cannot be built, or `Fail` is called, once the error, which is given too, is logged.
     Event<const Scene&, const std::string&> sceneFailed;
 
     /// The scene that was last loaded alone; build index -1 before the first.
@@ -67,6 +67,9 @@ public:
     bool LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Destroys a scene's objects at the end of the frame, unless it is the only one loaded.
     void Unload(int buildIndex);
+    /// For a scene that was built but cannot be played after all: that of the home, or the active one for an object
+    /// that belongs to no scene.
+    void Fail(int home, const std::string& error);
     /// Makes it a top-level object of the first loaded scene, to end with that: undoes `KeepAcrossScenes`.
     void MoveToFirstScene(GameObject& object) const;
 

@@ -1,5 +1,6 @@
 #include "engine/services/localization.h"
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/data_files.h"
 #include "engine/scene/service.h"
@@ -9,6 +10,8 @@ namespace reef {
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
+constexpr std::string_view kGroupMarkTerm = "number_groupMark";
+constexpr std::string_view kDecimalMarkTerm = "number_decimalMark";
 
 }  // namespace
 
@@ -23,7 +26,10 @@ Localization::Localization() {
     if (const std::string chosen = Service<Preferences>().GetString(kLanguageKey); tables.contains(chosen)) {
         language_ = chosen;
     }
+    ShowNumbersInLanguage();
 }
+
+Localization::~Localization() { SetNumberMarks({}); }
 
 const std::string& Localization::Translate(std::string_view term) const {
     static const std::string kNone;
@@ -42,6 +48,7 @@ void Localization::SetLanguage(const std::string& language) {
     language_ = language;
     ++version_;
     Service<Preferences>().SetString(kLanguageKey, language);
+    ShowNumbersInLanguage();
     languageChanged.Invoke();
 }
 
@@ -49,6 +56,13 @@ std::vector<std::string> Localization::languages() const {
     std::vector<std::string> names;
     for (const auto& table : tables) names.push_back(table.first);
     return names;
+}
+
+void Localization::ShowNumbersInLanguage() const {
+    NumberMarks marks;
+    if (const std::string& group = Translate(kGroupMarkTerm); !group.empty()) marks.group = group;
+    if (const std::string& decimal = Translate(kDecimalMarkTerm); !decimal.empty()) marks.decimal = decimal;
+    SetNumberMarks(std::move(marks));
 }
 
 void Localization::Add(const TermTable& table, std::string_view file) {

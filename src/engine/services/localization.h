@@ -29,6 +29,9 @@ public:
     Event<> languageChanged;
 
     Localization();
+    ~Localization();
+    Localization(const Localization&) = delete;
+    Localization& operator=(const Localization&) = delete;
 
     /// The term's text in the current language, else in the default one, else empty. Good until the world ends.
     const std::string& Translate(std::string_view term) const;
@@ -45,6 +48,8 @@ private:
     using Terms = std::map<std::string, std::string, std::less<>>;
 
     void Add(const TermTable& table, std::string_view file);
+    /// Figures are written with the marks that the language's table gives them.
+    void ShowNumbersInLanguage() const;
 
     std::map<std::string, Terms, std::less<>> tables;
     std::string language_{kDefaultLanguage};

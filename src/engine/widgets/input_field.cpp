@@ -178,6 +178,7 @@ bool InputField::Accepts(char32_t code, std::string_view before, std::string_vie
 
 void InputField::ShowValue() {
     if (placeholder) placeholder->SetEnabled(text.empty());
+    if (label) label->SetEnabled(!text.empty());
     if (!textComponent) return;
     ShowText();
     if (caret) ShowCaret();

@@ -31,6 +31,8 @@ public:
     Ref<Graphic> selection;
     /// Shown while the text is empty.
     Ref<Graphic> placeholder;
+    /// Shown while it is not: what the field holds, once the placeholder no longer says it.
+    Ref<Graphic> label;
     Event<const std::string&> onValueChanged;
     /// On Enter.
     Event<const std::string&> onSubmit;
@@ -48,8 +50,8 @@ public:
     void SelectAll();
 
     DESCRIBE(InputField,
-             FIELDS(text, contentType, characterLimit, textComponent, caret, selection, placeholder, onValueChanged,
-                    onSubmit, onEndEdit),
+             FIELDS(text, contentType, characterLimit, textComponent, caret, selection, placeholder, label,
+                    onValueChanged, onSubmit, onEndEdit),
              AT_LEAST(characterLimit, 0), PROPERTIES(isFocused, selectedText),
              OPERATIONS(SetText, Focus, Unfocus, SelectAll))
 

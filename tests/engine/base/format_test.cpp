@@ -26,6 +26,35 @@ TEST(FormatTest, Numbers) {
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
 }
 
+// A Spanish reader takes "10,000" for ten: every pattern writes the language's marks, and a figure without one stays as
+// data writes it.
+TEST(FormatTest, PatternsWriteTheMarksOfTheLanguage) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* english;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {10000, "N0", "10,000", "10.000"},
+        {123456909, "N0", "123,456,909", "123.456.909"},
+        {-1234.5, "N2", "-1,234.50", "-1.234,50"},
+        {4.25, "F1", "4.3", "4,3"},
+        {1500.5, "#,##0.##", "1,500.5", "1.500,5"},
+        {0.256, "0.0%", "25.6%", "25,6%"},
+        {0.5, "", "0.5", "0.5"},
+    };
+    const NumberMarks spanish{.group = ".", .decimal = ","};
+    for (const Case& row : cases) {
+        SetNumberMarks({});
+        EXPECT_EQ(FormatNumber(row.value, row.pattern), row.english) << row.pattern;
+        SetNumberMarks(spanish);
+        EXPECT_EQ(FormatNumber(row.value, row.pattern), row.spanish) << row.pattern;
+    }
+    EXPECT_EQ(Format("+{0:N0} × {1}", 2500, 1.5), "+2.500 × 1.5");
+    SetNumberMarks({});
+}
+
 TEST(FormatTest, CompositePatternsPadFormatAndSurviveNonsense) {
     EXPECT_EQ(Format("{1,-5}|{0,7:N0}|{{{2}}}", 12345, "né", true), "né   | 12,345|{True}");
     EXPECT_EQ(Format("{0:00}", "7"), "7");

@@ -1,3 +1,4 @@
+#include "engine/scene/data_files.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/web_client.h"
 #include "engine/tween/tween.h"
@@ -356,6 +357,23 @@ TEST_F(SceneLoadTest, ABadLoadIsLoggedAndTheSceneGoesOn) {
     EXPECT_EQ(logLines.size(), 3u);
     EXPECT_EQ(RootObjects().size(), 2u);
     EXPECT_TRUE(FindObjectNamed("A"));
+}
+
+TEST_F(SceneLoadTest, DataThatFailsWhenItsComponentUsesItFailsThatComponentsScene) {
+    AllowErrors();
+    scenes.LoadAsync("SecondOne", LoadMode::Additive);
+    Step(2);
+    std::vector<std::string> failed;
+    scenes.sceneFailed.AddListener(&Object("Kept"), [&](const Scene& scene, const std::string& error) {
+        failed.push_back(scene.name + " - " + error);
+    });
+    On<Probe>("B").inHook["Update"] = [] { throw DataError("a strip is too short"); };
+    // Not the data's fault, and so only that step is lost.
+    On<Probe>("A").inHook["LateUpdate"] = [] { throw std::invalid_argument("no such thing"); };
+    Step();
+    EXPECT_THAT(failed, testing::ElementsAre(testing::AllOf(testing::StartsWith("SecondOne - "), HasSubstr("\"B\""),
+                                                            HasSubstr("a strip is too short"))));
+    EXPECT_EQ(logLines.size(), 2u);
 }
 
 }  // namespace

@@ -101,6 +101,47 @@ TEST_F(SpawnersTest, AWandererPullsUpFromEnemiesAndLosesPartsToABite) {
     EXPECT_FALSE(Object("Fin").activeSelf());
 }
 
+TEST_F(SpawnersTest, AWandererOutOfItsAreaGetsPastWhatLiesOnItsWayBack) {
+    // A ray that has strayed 2.5 m beyond its area turns straight back, time after time, into what lies between.
+    const struct {
+        std::string_view name, yaml;
+    } obstacles[] = {
+        {"Floor", R"(
+- name: Floor
+  position: [-100, 0, -100]
+  components: {Terrain: {size: [200, 200], heightRange: [0, 0]}, TerrainCollider: }
+  children:
+    - name: Floor Spire
+      layer: Rock
+      position: [122, 0, 100.3]
+      scale: 2
+      components:
+        CapsuleCollider: {center: [0, 0.3, 0], radius: 1.3, height: 2.6}
+        CapsuleCollider#2: {center: [0, 2.1, 0], radius: 1, height: 4})"},
+        {"Boulder", "[{name: Boulder, position: [22, 5, 0.3], components: {SphereCollider: {radius: 2}}}]"},
+    };
+    for (const auto& [name, yaml] : obstacles) {
+        Build(yaml);
+        const Ref<Wander3D> ray =
+            Build("[{template: templates/creatures/ray, position: [0, 5, 0]}]").GetComponent<Wander3D>();
+        Step();
+        ray->transform().SetPosition({24.5f, 5, 0});
+        ray->transform().SetEulerAngles({0, -90, 0});
+        int stillFor = 0;
+        bool isBack = false;
+        for (int seconds = 0; seconds < 40; seconds += 2) {
+            const Vector3 before = ray->transform().position();
+            RunFor(2);
+            if (Distance(ray->transform().position(), before) < 1) stillFor += 2;
+            isBack = isBack || !ray->OutOfBounds();
+        }
+        EXPECT_EQ(stillFor, 0) << name;
+        EXPECT_TRUE(isBack) << name;
+        DestroyNow(ray->gameObject());
+        DestroyNow(Object(name));
+    }
+}
+
 TEST_F(SpawnersTest, ARandomSpawnerCreatesWhatItsChancesAndItsPlaceAllow) {
     constexpr std::string_view kBoth =
         "spawnables: [{prefab: templates/test/apple, spawnChance: 1}, {prefab: templates/test/pear, spawnChance: 1}]";

@@ -15,6 +15,10 @@ constexpr Vector3 kDive{30, 0, 0};
 /// Degrees of pitch by which it pulls up from an obstacle.
 constexpr RangedFloat kPullUp{80, 180};
 constexpr float kTearOffChance = 0.5f;
+/// It is held fast while it makes less than this share of its way, and pulls up once that has lasted this many
+/// seconds: whatever holds it, a rock that it was turned straight back into, say, would hold it for ever.
+constexpr float kHeldShare = 0.25f;
+constexpr float kLongestHold = 1;
 
 Vector3 YawOf(Vector3 angles) { return {0, angles.y, 0}; }
 
@@ -23,7 +27,7 @@ Vector3 YawOf(Vector3 angles) { return {0, angles.y, 0}; }
 REGISTER(Wander3D)
 
 void Wander3D::Created() {
-    _startPosition = transform().position();
+    _startPosition = _lastPosition = transform().position();
     _body = GetComponent<Rigidbody>();
 }
 
@@ -40,6 +44,7 @@ Routine Wander3D::ChangeHeadings() {
 }
 
 void Wander3D::PhysicsStep() {
+    PullUpWhenHeldFast();
     if (!ForceMoving()) {
         StayUnderWater();
         if (OutOfBounds()) return ForceLook(EulerAngles(LookRotation(_startPosition - transform().position())));
@@ -74,12 +79,24 @@ void Wander3D::ForceLook(Vector3 dir) {
     _lookTween = TweenRotate(transform(), dir, _forceTime).OnUpdate([this] { SwimAhead(); });
 }
 
+void Wander3D::PullUpWhenHeldFast() {
+    const Vector3 position = transform().position();
+    const bool isHeld = Distance(position, _lastPosition) < _moveSpeed * Clock::kPhysicsStep * kHeldShare;
+    _lastPosition = position;
+    _heldFor = isHeld ? _heldFor + Clock::kPhysicsStep : 0;
+    if (_heldFor < kLongestHold) return;
+    _heldFor = 0;
+    PullUp();
+}
+
+void Wander3D::PullUp() { ForceLook(transform().eulerAngles() - kRight * kPullUp.Draw()); }
+
 void Wander3D::OnTriggerEnter(Collider& other) {
     const std::string tag = ToLower(other.gameObject().tag());
     if (tag == "player") {
         Panic(other);
     } else if (tag == "enemy" || other.GetComponent<Terrain>()) {
-        ForceLook(transform().eulerAngles() - kRight * kPullUp.Draw());
+        PullUp();
     }
 }
 

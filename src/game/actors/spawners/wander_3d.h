@@ -11,7 +11,7 @@ namespace reef {
 class Rigidbody;
 
 /// A swimmer with a body of its own, which holds its speed and keeps changing its heading. The surface, its bounds,
-/// the ground and enemies force it to turn away.
+/// the ground and enemies force it to turn away, and so does anything that holds it fast.
 class Wander3D : public Component, public TriggerListener {
 public:
     /// The surface.
@@ -57,12 +57,17 @@ private:
     void TurnTowardHeading();
     void SwimAhead() const;
     void Panic(const Collider& player) const;
+    void PullUp();
+    void PullUpWhenHeldFast();
 
     Ref<Rigidbody> _body;
     // Euler angles, of which only the yaw is ever set.
     Vector3 _targetRotation;
     Vector3 _currentRotation;
     Vector3 _startPosition;
+    /// Where it was at the last physics step, and how long it has made hardly any way since.
+    Vector3 _lastPosition;
+    float _heldFor = 0;
     Tween _lookTween;
 };
 

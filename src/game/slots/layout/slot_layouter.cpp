@@ -1,5 +1,6 @@
 #include "game/slots/layout/slot_layouter.h"
 
+#include "engine/scene/data_files.h"
 #include "engine/widgets/layout_groups.h"
 #include "engine/widgets/rect_transform.h"
 #include "game/slots/layout/skin_manager.h"
@@ -46,14 +47,13 @@ void SlotLayouter::SetActiveLayout() const {
 }
 
 void SlotLayouter::Build() const {
-    if (!slot->skin->defaultSymbol) throw std::invalid_argument("the machine's skin has no default symbol");
-    if (!HasSaneSize(slot->config))
-        throw std::invalid_argument("the machine has too few or too many reels, rows or symbols");
-    if (!CanFillColumns()) throw std::invalid_argument("a strip must be at least as long as a reel's column");
+    if (!slot->skin->defaultSymbol) throw DataError("the machine's skin has no default symbol");
+    if (!HasSaneSize(slot->config)) throw DataError("the machine has too few or too many reels, rows or symbols");
+    if (!CanFillColumns()) throw DataError("a strip must be at least as long as a reel's column");
     for (const Strip& strip : strips) {
         if (std::ssize(strip) == slot->config.reel.symbolsPerReel) continue;
-        throw std::invalid_argument(fmt::format("a strip has {} symbols, but symbolsPerReel is {}", strip.size(),
-                                                slot->config.reel.symbolsPerReel));
+        throw DataError(fmt::format("a strip has {} symbols, but symbolsPerReel is {}", strip.size(),
+                                    slot->config.reel.symbolsPerReel));
     }
     SizeGrids();
     SizeScreen();

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/data_check.h"
+#include "engine/scene/data_files.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/slots/layout/skin_manager.h"
@@ -67,7 +68,7 @@ std::optional<LineManager::Fault> LineManager::FindPayLineFault(const SlotConfig
 
 void LineManager::CreateMissingLines() {
     if (isWayGame) return CreateLinesForWayGame();
-    if (const std::optional<Fault> fault = FindPayLineFault(slot->config)) throw std::invalid_argument(fault->problem);
+    if (const std::optional<Fault> fault = FindPayLineFault(slot->config)) throw DataError(fault->problem);
     for (int order = 0; order < std::ssize(payLines); ++order) CreateLine(order, payLines[order]);
 }
 
@@ -75,7 +76,7 @@ void LineManager::CreateLinesForWayGame() {
     constexpr double kMostWays = 8000;
     const int reels = slot->config.reel.reelLength;
     if (reels < 1 || std::pow(std::max(slot->config.rows, 2), reels) > kMostWays) {
-        throw std::invalid_argument("the machine has no ways, or too many");
+        throw DataError("the machine has no ways, or too many");
     }
     Util::DestroyChildren(*this);
     lines.clear();

@@ -147,6 +147,7 @@ TEST_F(AccountScreensTest, EveryFormThatSetsAPasswordRefusesTheSameOnesBeforeSen
     EXPECT_EQ(SceneName(), "MainMenu");
 }
 
+// The button stays as the form's rules leave it, so that it never looks locked by a name that they pass.
 TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
     Register("marlin");
     Register("marlin");
@@ -154,13 +155,16 @@ TEST_F(AccountScreensTest, ATakenUserNameIsMarkedOnItsFieldUntilItIsChanged) {
     const auto background = [this] { return On<InputField>("Register Username Input").targetGraphic->color; };
     EXPECT_EQ(background(), validator.failColor);
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
-    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+    EXPECT_TRUE(On<Button>("Create Account Button").interactable);
 
     // Another field's change does not take the mark away, and tells it in the language chosen since.
     Enter("Register Email Input", "marlin@reef.example");
     EXPECT_EQ(background(), validator.failColor);
     EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
-    EXPECT_FALSE(On<Button>("Create Account Button").interactable);
+    EXPECT_TRUE(On<Button>("Create Account Button").interactable);
+    Screens().UserRegister();
+    Settle();
+    EXPECT_THAT(Shown("Register Status"), HasSubstr("That user name is taken"));
     Service<Localization>().SetLanguage("Spanish");
     Enter("Register Email Input", "marlin@arrecife.example");
     EXPECT_THAT(Shown("Register Status"), HasSubstr("ya está en uso"));
@@ -412,13 +416,15 @@ TEST_F(AccountScreensTest, TheServersRefusalsAreShownInThePlayersLanguage) {
     Screens().CloseResetPassword();
 
     // Sessions that a program of the player's has opened and all used lately.
-    httplib::Client port(server->url().substr(0, server->url().size() - 1));
+    httplib::Client program(server->socketFile().string());
+    program.set_address_family(AF_UNIX);
+    program.set_default_headers({{"Host", server->url().substr(7, server->url().size() - 8)}});
     const httplib::Params login{{"action", "login"},
                                 {"Username", "marlin"},
                                 {"Password", HexDigest(DigestKind::Md5, kPassword)},
                                 {"sig_time", "1"},
                                 {"sig_crc", HexDigest(DigestKind::Sha1, "1" + server->secretKey())}};
-    for (int i = 0; i < 256; ++i) ASSERT_THAT(port.Post("/users.php", login)->body, HasSubstr("GUID")) << i;
+    for (int i = 0; i < 256; ++i) ASSERT_THAT(program.Post("/users.php", login)->body, HasSubstr("GUID")) << i;
     SignIn("marlin");
     EXPECT_THAT(Shown("Login Status"), HasSubstr("Hay demasiados jugadores conectados"));
 

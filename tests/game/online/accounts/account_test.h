@@ -26,7 +26,8 @@ protected:
     /// Starts the game anew on the same data folder, with the local back end unless another is given.
     void Launch(const std::string& url = {}, std::string_view scene = "SignIn") {
         Restart({.dataFolder = folder.path()});
-        server.emplace(backend::ServerOptions{.dataFolder = folder.path(), .clock = [this] { return WorldSeconds(); }});
+        server.emplace(backend::ServerOptions{
+            .dataFolder = folder.path(), .clock = [this] { return WorldSeconds(); }, .opensPort = serverOpensPort});
         UseBackend(*server);
         Settings::Backend& settings = Service<Settings>().backend;
         if (!url.empty()) settings.urlRootProduction = settings.urlRootStage = url;
@@ -84,6 +85,8 @@ protected:
     }
 
     ScratchFolder folder;
+    /// For tests of what other programs of the machine can do through a port, which the game itself never opens.
+    bool serverOpensPort = false;
     std::optional<backend::LocalServer> server;
 };
 

@@ -82,6 +82,8 @@ TEST_F(ServerTroubleTest, AFullDiskInPlayIsToldAndTheFirstSaveAfterItKeepsEveryt
 }
 
 TEST_F(ServerTroubleTest, DozensOfSlowPeersOnThePortNeitherDelayNorSignOutThePlayer) {
+    serverOpensPort = true;
+    Launch();
     Join("marlin");
     std::vector<std::unique_ptr<SlowPeer>> peers;
     for (int i = 0; i < 40; ++i) peers.push_back(std::make_unique<SlowPeer>(server->url()));

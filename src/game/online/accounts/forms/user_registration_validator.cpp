@@ -38,13 +38,15 @@ bool UserRegistrationValidator::IsValidEmail(std::string_view text) {
 }
 
 void UserRegistrationValidator::OnValueChanged() {
+    SetStatusText("");
     submitButton->interactable = ValidateFields();
-    if (submitButton->interactable) SetStatusText("");
 }
 
 bool UserRegistrationValidator::ValidateFields() {
     const std::string& password = passwordInput->text;
-    const std::string usernameFault = UsernameFault();
+    const std::string usernameFault = CountCharacters(usernameInput->text) < minUsernameLength
+                                          ? Localized("msg_register_badUsername")
+                                          : std::string();
     const std::string passwordFault = PasswordFault(password, minPasswordLength);
     const std::array<Check, 4> checks{{
         {usernameInput, usernameFault.empty(), usernameFault},
@@ -55,22 +57,20 @@ bool UserRegistrationValidator::ValidateFields() {
     }};
     const auto failure = std::ranges::find(checks, false, &Check::passes);
     for (const Check& check : checks) Paint(*check.input, check.passes ? passColor : kUnmarked);
-    if (failure == checks.end()) return true;
-    MarkFailure(*failure);
-    return false;
+    if (failure != checks.end()) {
+        MarkFailure(*failure);
+        return false;
+    }
+    // The server's word is told where it belongs, but only the rules above hold the button: the player may always
+    // ask again, and hears the same answer.
+    if (const auto refused = refusedUsernames.find(usernameInput->text); refused != refusedUsernames.end())
+        MarkFailure({usernameInput, false, TranslatedReason(refused->second)});
+    return true;
 }
 
 void UserRegistrationValidator::RefuseUsername(const std::string& name, const std::string& reason) {
     refusedUsernames[name] = reason;
     Paint(*usernameInput, failColor);
-    if (submitButton) submitButton->interactable = false;
-}
-
-std::string UserRegistrationValidator::UsernameFault() const {
-    const std::string& name = usernameInput->text;
-    if (CountCharacters(name) < minUsernameLength) return Localized("msg_register_badUsername");
-    const auto refused = refusedUsernames.find(name);
-    return refused == refusedUsernames.end() ? "" : TranslatedReason(refused->second);
 }
 
 void UserRegistrationValidator::MarkFailure(const Check& check) {

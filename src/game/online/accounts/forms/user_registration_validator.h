@@ -35,8 +35,8 @@ public:
     void OnValueChanged();
     bool ValidateFields();
     void SetStatusText(const std::string& text);
-    /// Marks the user name as refused by the server, for the reason it gave in English, until it is changed; the
-    /// button stays locked while it is typed again.
+    /// Marks the user name as refused by the server, for the reason it gave in English, whenever it is typed again.
+    /// It leaves the button to the rules of the form, which that name passes.
     void RefuseUsername(const std::string& name, const std::string& reason);
 
     DESCRIBE(UserRegistrationValidator,
@@ -51,7 +51,6 @@ private:
         std::string failure;
     };
 
-    std::string UsernameFault() const;
     void MarkFailure(const Check& check);
 
     /// The server's reason for each name that it has refused, as it gave it: the language may change before it is

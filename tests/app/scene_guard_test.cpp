@@ -89,9 +89,11 @@ TEST(SceneGuardTest, ARoundThatCannotBePlayedEndsInAFreshMainMenuWithAnError) {
          "scenes/ocean.yaml:", "files are damaged. The first fault is at line 3 of scenes/ocean.yaml. Install"},
         {"a long word", "scenes/ocean.yaml", CutAt(longWord), "expected a number",
          "The first fault is at line 2 of scenes/ocean.yaml"},
-        // Found only when the machine is laid out, once the round has begun.
         {"a reel strip too short", "templates/slots/reef_machine.yaml", Replace("Shark, Turtle]", "Shark]"),
-         "a strip has 29 symbols", "files are damaged."},
+         "layout.strips.0 has 29 symbols", "The first fault is at line 65 of templates/slots/reef_machine.yaml"},
+        // Found only when the machine is laid out, once the round has begun.
+        {"no default symbol", "templates/slots/reef_machine.yaml", Replace("defaultSymbol: Shell", "defaultSymbol: ~"),
+         "the machine's skin has no default symbol", "files are damaged."},
     };
     for (const auto& [damage, file, edit, logged, told] : cases) {
         SCOPED_TRACE(damage);
@@ -104,7 +106,7 @@ TEST(SceneGuardTest, ARoundThatCannotBePlayedEndsInAFreshMainMenuWithAnError) {
 TEST(SceneGuardTest, ARoundThatFailsAsItIsMadeIsLeftOnce) {
     const std::vector<std::pair<std::string, Edit>> damage = {
         {"templates/slots/parts/machine.yaml", Replace("autoActivate: false", "autoActivate: true")},
-        {"templates/slots/reef_machine.yaml", Replace("Shark, Turtle]", "Shark]")},
+        {"templates/slots/reef_machine.yaml", Replace("defaultSymbol: Shell", "defaultSymbol: ~")},
         {"templates/hud/hud.yaml", Replace(R"(  - name: Pause
     components:
       PauseMenu:
@@ -115,12 +117,12 @@ TEST(SceneGuardTest, ARoundThatFailsAsItIsMadeIsLeftOnce) {
                                            "")},
     };
     EXPECT_NO_THROW(PlayWithDamage(damage, R"-(
-        allow "a strip has 29 symbols"
+        allow "the machine's skin has no default symbol"
         start MainMenu
         until scene MainMenu
         click "Play Button"
         click "Dive Button"
-        until logged "a strip has 29 symbols"
+        until logged "the machine's skin has no default symbol"
         until scene MainMenu within 10
         until Text@"Dialog Body".text contains "files are damaged."
         click "OK Button"

@@ -39,7 +39,7 @@ public:
              FIELDS(length, output, seamless, stereo, gain, tempo, beatsPerBar, seed, echoDelay, echoFeedback,
                     reverbTime, layers),
              BETWEEN(length, 0, kLongest), AT_LEAST(gain, 0), AT_LEAST(tempo, 1), AT_LEAST(beatsPerBar, 1),
-             AT_LEAST(reverbTime, 0))
+             AT_LEAST(reverbTime, 0), AT_LEAST(echoDelay, 0), BETWEEN(echoFeedback, 0, 1))
 
 private:
     void Loaded() override;

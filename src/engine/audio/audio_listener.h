@@ -11,7 +11,7 @@ public:
     /// Holds every source where it is.
     bool pause = false;
 
-    DESCRIBE(AudioListener, FIELDS(volume, pause))
+    DESCRIBE(AudioListener, FIELDS(volume, pause), BETWEEN(volume, 0, 1))
 
 private:
     void Enabled() override;

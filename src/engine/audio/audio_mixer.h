@@ -30,7 +30,7 @@ public:
     void BlendTo(GroupLevels levels, float seconds);
     float SnapshotLevel(const AudioMixerGroup& group) const;
 
-    DESCRIBE(AudioMixer, FIELDS(exposedParameters))
+    DESCRIBE(AudioMixer, FIELDS(exposedParameters), BETWEEN(exposedParameters, kFloor, kCeiling))
 
 private:
     GroupLevels blendFrom;
@@ -51,7 +51,8 @@ public:
     /// The factor on all that passes through it, up to the output.
     float gain() const;
 
-    DESCRIBE(AudioMixerGroup, FIELDS(mixer, parent, volume, parameters), PROPERTIES(gain))
+    DESCRIBE(AudioMixerGroup, FIELDS(mixer, parent, volume, parameters), PROPERTIES(gain),
+             BETWEEN(volume, AudioMixer::kFloor, AudioMixer::kCeiling))
 
 private:
     void Loaded() override;
@@ -64,7 +65,7 @@ public:
         AssetRef<AudioMixerGroup> group;
         float decibels = 0;
 
-        DESCRIBE(Level, FIELDS(group, decibels))
+        DESCRIBE(Level, FIELDS(group, decibels), BETWEEN(decibels, AudioMixer::kFloor, AudioMixer::kCeiling))
     };
 
     AssetRef<AudioMixer> mixer;

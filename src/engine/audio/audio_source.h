@@ -62,7 +62,8 @@ public:
              FIELDS(clip, outputAudioMixerGroup, playOnStart, loop, volume, pitch, panStereo, spatialBlend, rolloffMode,
                     minDistance, maxDistance, dopplerLevel, priority, ignoreListenerPause, ignoreListenerVolume),
              AT_LEAST(minDistance, 0), AT_LEAST(maxDistance, 0), PROPERTIES(isPlaying, time),
-             OPERATIONS(Play, PlayDelayed, Pause, Stop))
+             OPERATIONS(Play, PlayDelayed, Pause, Stop), BETWEEN(volume, 0, 1), BETWEEN(pitch, 0, 3),
+             BETWEEN(panStereo, -1, 1), BETWEEN(spatialBlend, 0, 1), AT_LEAST(dopplerLevel, 0))
 
 private:
     void CheckData(const DataCheck& check) const override;

@@ -53,7 +53,8 @@ struct Tone {
              AT_LEAST(gain, 0), AT_LEAST(ratio, 0), AT_LEAST(sweepTime, 0), AT_LEAST(vibrato, 0),
              AT_LEAST(vibratoRate, 0), BETWEEN(tremolo, 0, 1), AT_LEAST(tremoloRate, 0), AT_LEAST(modulationDecay, 0),
              AT_LEAST(drive, 0), AT_LEAST(attack, 0), AT_LEAST(decay, 0), BETWEEN(sustain, 0, 1), AT_LEAST(release, 0),
-             AT_LEAST(cutoff, 0), AT_LEAST(endCutoff, 0), AT_LEAST(resonance, 0))
+             AT_LEAST(cutoff, 0), AT_LEAST(endCutoff, 0), AT_LEAST(resonance, 0), BETWEEN(pan, -1, 1),
+             AT_LEAST(modulationRatio, 0))
 };
 
 /// Tones that sound together for every note.
@@ -98,7 +99,7 @@ struct SoundLayer : Tone {
                     spread, echo, reverb),
              AT_LEAST(frequency, 0), AT_LEAST(length, 0), AT_LEAST(hold, 0), BETWEEN(repeat, 0, kMostRepeats),
              AT_LEAST(fade, 0), AT_LEAST(jitter, 0), AT_LEAST(scatter, 0), AT_LEAST(spread, 0), AT_LEAST(echo, 0),
-             AT_LEAST(reverb, 0))
+             AT_LEAST(reverb, 0), AT_LEAST(start, 0), AT_LEAST(interval, 0))
 };
 
 }  // namespace reef

@@ -51,7 +51,7 @@ public:
     Vector3 inertiaTensor() const;
 
     DESCRIBE(Rigidbody, FIELDS(mass, drag, angularDrag, useGravity, isKinematic, freezeRotation), AT_LEAST(drag, 0),
-             AT_LEAST(angularDrag, 0), STATE(velocity, angularVelocity))
+             AT_LEAST(angularDrag, 0), STATE(velocity, angularVelocity), AT_LEAST(mass, 0))
 
 private:
     friend class ColliderProxy;

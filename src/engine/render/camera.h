@@ -51,7 +51,8 @@ public:
     DESCRIBE(Camera,
              FIELDS(fieldOfView, nearClipPlane, farClipPlane, depth, clearMode, backgroundColor, cullingMask,
                     targetTexture),
-             BETWEEN(fieldOfView, 1, 179), AT_LEAST(nearClipPlane, 0), PROPERTIES(aspect))
+             BETWEEN(fieldOfView, 1, 179), AT_LEAST(nearClipPlane, 0), PROPERTIES(aspect),
+             NOT_ABOVE(nearClipPlane, farClipPlane))
 
 private:
     void Enabled() override;

@@ -41,7 +41,7 @@ public:
     float bendPerTurn = 0;
 
     DESCRIBE(SkinnedMeshRenderer, FIELDS(restingBeat, beatsPerUnit, stroke, bend, bendPerTurn),
-             AT_LEAST(restingBeat, 0), AT_LEAST(beatsPerUnit, 0))
+             AT_LEAST(restingBeat, 0), AT_LEAST(beatsPerUnit, 0), AT_LEAST(stroke, 0))
 
 private:
     Vector3 Flex() override;

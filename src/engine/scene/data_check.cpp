@@ -31,14 +31,19 @@ const DataNode* Deepest(const DataNode& fields, const std::vector<std::string>& 
 
 }  // namespace
 
-const DataNode* DataCheck::Place(const Component& component, std::string_view path) const {
+DataCheck::Found DataCheck::Find(const Component& component, std::string_view path) const {
     const std::vector<std::string> steps = Split(path, '.');
     // What is laid over a template comes after it, and is what took effect.
-    for (auto entry = written.rbegin(); entry != written.rend(); ++entry) {
-        if (entry->component != &component || !entry->fields) continue;
-        if (const DataNode* place = Deepest(*entry->fields, steps)) return place;
+    for (std::size_t layer = written.size(); layer-- > 0;) {
+        const Written& entry = written[layer];
+        if (entry.component != &component || !entry.fields) continue;
+        if (const DataNode* place = Deepest(*entry.fields, steps)) return {place, static_cast<int>(layer)};
     }
-    return nullptr;
+    return {};
+}
+
+const DataNode* DataCheck::Place(const Component& component, std::string_view path) const {
+    return Find(component, path).place;
 }
 
 void DataCheck::Refuse(const Component& component, std::string_view path, std::string_view problem) const {
@@ -60,14 +65,32 @@ void DataCheck::ExpectBetween(const Component& component, std::string_view path,
 void DataCheck::ExpectOrdered(const Component& component, std::string_view lowPath, double low,
                               std::string_view highPath, double high) const {
     if (low <= high) return;
-    if (Place(component, highPath) || !Place(component, lowPath)) {
-        Refuse(component, highPath,
-               fmt::format("{} is {}, but it has to be at least {}, which is {}", highPath, NumberText(high), lowPath,
-                           NumberText(low)));
-    }
-    Refuse(component, lowPath,
-           fmt::format("{} is {}, but it has to be at most {}, which is {}", lowPath, NumberText(low), highPath,
-                       NumberText(high)));
+    const bool namingHigh = Place(component, highPath) || !Place(component, lowPath);
+    Refuse(component, namingHigh ? highPath : lowPath, OrderProblem(lowPath, low, highPath, high, namingHigh));
+}
+
+void DataCheck::ExpectBelow(const Component& component, std::string_view path, long long value,
+                            std::string_view countPath, long long count) const {
+    if (value < count) return;
+    Refuse(component, path,
+           fmt::format("{} is {}, but it has to be below {}, which is {}", path, value, countPath, count));
+}
+
+void DataCheck::ExpectDeclared(const Component& component) const {
+    const Instance instance = Instance::Of(const_cast<Component&>(component));
+    // Of the two fields, the one written last is named; the first of them where both were written together.
+    const auto isLater = [&](std::string_view path, std::string_view than) {
+        return Find(component, path).layer > Find(component, than).layer;
+    };
+    instance.type->ForEachBrokenOrder(instance.self, [&](const FieldOrder& order, double low, double high) {
+        const bool namingHigh = isLater(order.high, order.low);
+        Refuse(component, namingHigh ? order.high : order.low,
+               OrderProblem(order.low, low, order.high, high, namingHigh));
+    });
+    instance.type->ForEachBrokenIndex(instance.self, [&](const FieldIndex& rule, long long index, std::size_t size) {
+        Refuse(component, isLater(rule.list, rule.index) ? rule.list : rule.index,
+               IndexProblem(rule.index, index, rule.list, size));
+    });
 }
 
 }  // namespace reef

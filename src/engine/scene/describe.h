@@ -22,11 +22,16 @@
 /// After the fields, what data may write in them beyond what their types allow; reading data refuses anything else
 /// as a fault of its file and line:
 ///
-///     BETWEEN(volume, 0, 1), AT_LEAST(count, 1), AT_MOST(delay, 60), ORDERED(distances), FILLED(targets)
+///     BETWEEN(volume, 0, 1), AT_LEAST(count, 1), AT_MOST(delay, 60), ORDERED(distances), FILLED(targets),
+///     NOT_ABOVE(minSpeed, maxSpeed), INDEX_INTO(current, pages)
 ///
-/// BETWEEN, AT_LEAST, AT_MOST  bounds for every number within the field: itself, a list's entries, a record's parts
+/// BETWEEN, AT_LEAST, AT_MOST  bounds for every number within the field: itself, a list's entries, a record's parts;
+///             `AT_LEAST(area, 0).Of("width", "height")` holds only those parts of a record to them
 /// ORDERED     the numbers within it come smallest first, as the two ends of a range do
 /// FILLED      a list that may not be empty
+/// NOT_ABOVE   two number fields of which the first may not be above the second, as a value and its maximum. It is
+///             held once the whole is read: a record or an asset where it is written, a component with its scene
+/// INDEX_INTO  a whole number that picks an entry of a list field, held as NOT_ABOVE is; 0 with an empty list
 #define DESCRIBE(Type, ...)                                                                        \
     using DescribedType = Type;                                                                    \
     static const ::reef::TypeInfo& StaticTypeInfo();                                               \
@@ -49,6 +54,8 @@
 #define AT_MOST(name, high) description.Limit(#name, &DescribedType::name).Between(-::reef::kUnbounded, high)
 #define ORDERED(name) description.Limit(#name, &DescribedType::name).ordered = true
 #define FILLED(name) description.Limit(#name, &DescribedType::name).filled = true
+#define NOT_ABOVE(low, high) description.Order(#low, &DescribedType::low, #high, &DescribedType::high)
+#define INDEX_INTO(index, list) description.Index(#index, &DescribedType::index, #list, &DescribedType::list)
 
 /// Goes with every `DESCRIBE`, in a source file: `REGISTER(Door, Door::Hinge)`. That file must include the
 /// headers of the types that the fields refer to.
@@ -136,6 +143,23 @@ public:
             if (field.name == name) return field.limits;
         }
         throw std::logic_error(std::string(info.name) + " limits " + std::string(name) + " before listing it");
+    }
+
+    template <class Low, class High, class Class>
+    void Order(std::string_view low, Low Class::* /*lowMember*/, std::string_view high, High Class::* /*highMember*/) {
+        static_assert(std::is_arithmetic_v<Low> && std::is_arithmetic_v<High>, "an order joins two numbers");
+        Limit(low, static_cast<Low Class::*>(nullptr));
+        Limit(high, static_cast<High Class::*>(nullptr));
+        info.orders.push_back({low, high});
+    }
+
+    template <class Number, class List, class Class>
+    void Index(std::string_view index, Number Class::* /*indexMember*/, std::string_view list,
+               List Class::* /*listMember*/) {
+        static_assert(std::is_integral_v<Number>, "an index is a whole number");
+        Limit(index, static_cast<Number Class::*>(nullptr));
+        Limit(list, static_cast<List Class::*>(nullptr));
+        info.indexes.push_back({index, list});
     }
 
     template <auto Getter>

@@ -164,7 +164,9 @@ void TreeBuilder::CheckFields() const {
     const DataCheck check(fields);
     std::set<const Component*> checked;
     for (const DataCheck::Written& written : fields) {
-        if (checked.insert(written.component).second) written.component->CheckData(check);
+        if (!checked.insert(written.component).second) continue;
+        check.ExpectDeclared(*written.component);
+        written.component->CheckData(check);
     }
 }
 

@@ -72,6 +72,40 @@ void TypeInfo::ForEachField(void* self, const std::function<void(const FieldInfo
     }
 }
 
+void TypeInfo::ForEachBrokenOrder(void* self,
+                                  const std::function<void(const FieldOrder&, double, double)>& visit) const {
+    if (base) base->ForEachBrokenOrder(toBase(self), visit);
+    const auto number = [&](std::string_view name) {
+        const FieldInfo& field = *std::ranges::find(fields, name, &FieldInfo::name);
+        const Value value = field.In(self);
+        switch (value.type->kind) {
+            case ValueType::Kind::Float: return double(value.As<float>());
+            case ValueType::Kind::Double: return value.As<double>();
+            default: return double(value.type->getInteger(value.data));
+        }
+    };
+    for (const FieldOrder& order : orders) {
+        const double low = number(order.low);
+        const double high = number(order.high);
+        if (low > high) visit(order, low, high);
+    }
+}
+
+void TypeInfo::ForEachBrokenIndex(void* self,
+                                  const std::function<void(const FieldIndex&, long long, std::size_t)>& visit) const {
+    if (base) base->ForEachBrokenIndex(toBase(self), visit);
+    const auto value = [&](std::string_view name) {
+        return std::ranges::find(fields, name, &FieldInfo::name)->In(self);
+    };
+    for (const FieldIndex& rule : indexes) {
+        const Value index = value(rule.index);
+        const Value list = value(rule.list);
+        const long long at = index.type->getInteger(index.data);
+        const std::size_t size = list.type->size(list.data);
+        if (at < 0 || at >= std::max(static_cast<long long>(size), 1LL)) visit(rule, at, size);
+    }
+}
+
 const TypeInfo* TypeInfo::Find(std::string_view name) {
     const auto found = Registry().find(name);
     return found == Registry().end() ? nullptr : found->second;

@@ -95,10 +95,17 @@ struct FieldLimits {
     bool ordered = false;
     /// A list that may not be empty.
     bool filled = false;
+    /// The parts of a record that the bounds hold for, such as the width and height of a `Rect`; all when empty.
+    std::vector<std::string_view> parts;
 
     FieldLimits& Between(double low, double high) {
         least = low;
         most = high;
+        return *this;
+    }
+    template <class... Names>
+    FieldLimits& Of(Names... names) {
+        parts = {names...};
         return *this;
     }
     bool any() const { return ordered || filled || std::isfinite(least) || std::isfinite(most); }
@@ -122,6 +129,19 @@ struct FieldInfo {
     Value In(void* self) const { return getter ? getter(self) : Value{static_cast<char*>(self) + offset, type}; }
 };
 
+/// Two fields of one type of which the first may not be above the second: the least and the greatest of a range, or
+/// a value and its maximum. Both hold a number.
+struct FieldOrder {
+    std::string_view low;
+    std::string_view high;
+};
+
+/// A whole number field that picks an entry of a list field of the same type; with an empty list it may only be 0.
+struct FieldIndex {
+    std::string_view index;
+    std::string_view list;
+};
+
 struct OperationInfo {
     std::string_view name;
     std::span<const ValueType* const> parameters;
@@ -136,6 +156,9 @@ struct TypeInfo {
     /// Its own only, without those of `base`.
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    /// Its own only, as `fields`.
+    std::vector<FieldOrder> orders;
+    std::vector<FieldIndex> indexes;
 
     /// For records that may be written as one word, as colours are. False for a bad one.
     bool (*parse)(void* self, std::string_view text) = nullptr;
@@ -159,6 +182,14 @@ struct TypeInfo {
 
     /// Visits every field of an instance but the properties, those of its bases first.
     void ForEachField(void* self, const std::function<void(const FieldInfo&, const Value&)>& visit) const;
+
+    /// Visits every order that an instance breaks, those of its bases first, with the two numbers.
+    void ForEachBrokenOrder(void* self,
+                            const std::function<void(const FieldOrder&, double low, double high)>& visit) const;
+
+    /// Visits every index that an instance has outside its list, those of its bases first, with its list's size.
+    void ForEachBrokenIndex(
+        void* self, const std::function<void(const FieldIndex&, long long index, std::size_t size)>& visit) const;
 
     /// Of the components and assets in the program.
     static const TypeInfo* Find(std::string_view name);

@@ -50,6 +50,8 @@ struct Written {
     const DataNode* node;
     /// Held in a float, so that a bound is met in a float's precision: 0.01 written in a float is 0.0099999998.
     bool single = false;
+    /// The innermost part of a record that holds it.
+    std::string_view part;
 };
 
 const DataNode* Part(const DataNode* node, std::string_view name, std::size_t index) {
@@ -60,18 +62,18 @@ const DataNode* Part(const DataNode* node, std::string_view name, std::size_t in
 }
 
 /// Every number within a value, in order.
-void Collect(const Value& value, const DataNode* node, std::vector<Written>& numbers) {
+void Collect(const Value& value, const DataNode* node, std::vector<Written>& numbers, std::string_view part = {}) {
     const ValueType& type = *value.type;
     switch (type.kind) {
-        case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node}); break;
-        case Kind::Float: numbers.push_back({value.As<float>(), node, true}); break;
-        case Kind::Double: numbers.push_back({value.As<double>(), node}); break;
+        case Kind::Integer: numbers.push_back({double(type.getInteger(value.data)), node, false, part}); break;
+        case Kind::Float: numbers.push_back({value.As<float>(), node, true, part}); break;
+        case Kind::Double: numbers.push_back({value.As<double>(), node, false, part}); break;
         case Kind::Record: {
             // A record of one field may be written as that field alone.
             const bool isOneField = StoredFields(value).size() == 1;
             std::size_t index = 0;
-            ForEachStoredField(value, [&](const FieldInfo& field, const Value& part) {
-                Collect(part, isOneField ? node : Part(node, field.name, index++), numbers);
+            ForEachStoredField(value, [&](const FieldInfo& field, const Value& inner) {
+                Collect(inner, isOneField ? node : Part(node, field.name, index++), numbers, field.name);
             });
             break;
         }
@@ -79,11 +81,11 @@ void Collect(const Value& value, const DataNode* node, std::vector<Written>& num
         case Kind::Optional:
             for (std::size_t i = 0; i < type.size(value.data); ++i)
                 Collect({type.at(value.data, i), type.element}, type.kind == Kind::List ? Part(node, "", i) : node,
-                        numbers);
+                        numbers, part);
             break;
         case Kind::Map:
             for (const std::string& key : type.keys(value.data))
-                Collect({type.entry(value.data, key), type.element}, Part(node, key, 0), numbers);
+                Collect({type.entry(value.data, key), type.element}, Part(node, key, 0), numbers, part);
             break;
         default: break;
     }
@@ -127,13 +129,29 @@ std::string NumberText(double number) {
     return fmt::format("{}", number);
 }
 
+std::string OrderProblem(std::string_view lowName, double low, std::string_view highName, double high,
+                         bool namingHigh) {
+    if (namingHigh)
+        return fmt::format("{} is {}, but it has to be at least {}, which is {}", highName, NumberText(high), lowName,
+                           NumberText(low));
+    return fmt::format("{} is {}, but it has to be at most {}, which is {}", lowName, NumberText(low), highName,
+                       NumberText(high));
+}
+
+std::string IndexProblem(std::string_view indexName, long long index, std::string_view listName, std::size_t size) {
+    if (size == 0) return fmt::format("{} is {}, but {} is empty, so it has to be 0", indexName, index, listName);
+    if (size == 1) return fmt::format("{} is {}, but {} has 1 entry, so it has to be 0", indexName, index, listName);
+    return fmt::format("{} is {}, but {} has {} entries, so it has to be from 0 to {}", indexName, index, listName,
+                       size, size - 1);
+}
+
 void ValueReader::Read(const DataNode& node, const Value& value) const {
     const ValueType& type = *value.type;
     switch (type.kind) {
         case Kind::Bool: value.As<bool>() = Parsed(node, ParseBool, "true or false"); break;
         case Kind::Integer:
             if (!type.setInteger(value.data, Parsed(node, ParseLong, "a whole number")))
-                Fail(node, fmt::format("{} is out of range here", node.text));
+                FailValue(node, fmt::format("{} is out of range here", node.text));
             break;
         case Kind::Float: value.As<float>() = Parsed(node, ParseFloat, "a number"); break;
         case Kind::Double: value.As<double>() = Parsed(node, ParseDouble, "a number"); break;
@@ -173,8 +191,33 @@ void ValueReader::ReadFields(const DataNode& node, Instance instance,
 }
 
 void ValueReader::ReadField(const DataNode& node, const FieldInfo& field, const Value& value) const {
+    // Popped on the way out of a fault too: a listener's arguments are tried against each form of its operation.
+    struct Within {
+        std::vector<std::string_view>& path;
+        ~Within() { path.pop_back(); }
+    } within{fieldPath};
+    fieldPath.push_back(field.name);
     Read(node, value);
     if (field.limits.any()) CheckLimits(node, value, field);
+}
+
+void ValueReader::FailValue(const DataNode& node, std::string_view problem) const {
+    if (fieldPath.empty()) Fail(node, problem);
+    Fail(node, fmt::format("{}: {}", Join({fieldPath.begin(), fieldPath.end()}, "."), problem));
+}
+
+void ValueReader::CheckOrders(const DataNode& node, Instance instance) const {
+    // Both being written here, the first of the two is named.
+    const auto placeOf = [&](std::string_view first, std::string_view second) -> const DataNode& {
+        const NodePtr place = node.Find(first) ? node.Find(first) : node.Find(second);
+        return place ? *place : node;
+    };
+    instance.type->ForEachBrokenOrder(instance.self, [&](const FieldOrder& order, double low, double high) {
+        Fail(placeOf(order.low, order.high), OrderProblem(order.low, low, order.high, high, !node.Find(order.low)));
+    });
+    instance.type->ForEachBrokenIndex(instance.self, [&](const FieldIndex& rule, long long index, std::size_t size) {
+        Fail(placeOf(rule.index, rule.list), IndexProblem(rule.index, index, rule.list, size));
+    });
 }
 
 void ValueReader::CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const {
@@ -185,13 +228,17 @@ void ValueReader::CheckLimits(const DataNode& node, const Value& value, const Fi
     std::vector<Written> numbers;
     Collect(value, &node, numbers);
     const bool isOne = numbers.size() == 1 && node.isScalar();
-    for (const auto& [number, place, single] : numbers) {
+    for (const auto& [number, place, single, part] : numbers) {
         const auto bound = [single](double end) { return single ? double(static_cast<float>(end)) : end; };
         if (number >= bound(limits.least) && number <= bound(limits.most)) continue;
+        if (!limits.parts.empty() && !std::ranges::count(limits.parts, part)) continue;
         Fail(place ? *place : node,
              isOne ? fmt::format("{} is {}, but it has to be {}", field.name, Shown(node), Allowed(limits))
-                   : fmt::format("{} is {}, but each of its numbers has to be {}", field.name, Shown(node),
-                                 Allowed(limits)));
+             : limits.parts.empty() ? fmt::format("{} is {}, but each of its numbers has to be {}", field.name,
+                                                  Shown(node), Allowed(limits))
+                                    : fmt::format("{} is {}, but its {} {} to be {}", field.name, Shown(node),
+                                                  Join({limits.parts.begin(), limits.parts.end()}, " and "),
+                                                  limits.parts.size() == 1 ? "has" : "have", Allowed(limits)));
     }
     if (!limits.ordered) return;
     for (std::size_t i = 1; i < numbers.size(); ++i) {
@@ -227,9 +274,9 @@ T ValueReader::Parsed(const DataNode& node, std::optional<T> (*parse)(std::strin
     const std::optional<T> parsed = parse(Word(node));
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         if (!parsed && IsTooLarge(node.text, static_cast<double>(std::numeric_limits<T>::max())))
-            Fail(node, fmt::format("{} is out of range for {}", node.text, what));
+            FailValue(node, fmt::format("{} is out of range for {}", node.text, what));
     }
-    if (!parsed) Fail(node, fmt::format("expected {}, not \"{}\"", what, node.text));
+    if (!parsed) FailValue(node, fmt::format("expected {}, not \"{}\"", what, node.text));
     return *parsed;
 }
 
@@ -239,17 +286,19 @@ void ValueReader::ReadEnum(const DataNode& node, const Value& value) const {
         if (name == Word(node) && value.type->setInteger(value.data, number)) return;
         names.emplace_back(name);
     }
-    Fail(node, fmt::format("{} is not one of {}", node.text, Join(names, ", ")));
+    FailValue(node, fmt::format("{} is not one of {}", node.text, Join(names, ", ")));
 }
 
 void ValueReader::ReadRecord(const DataNode& node, const Value& record) const {
     const TypeInfo& type = record.type->described();
     if (node.isMap() || node.isNull()) {
         ReadFields(node, Instance::OfRecord(record));
+        CheckOrders(node, Instance::OfRecord(record));
     } else if (record.type == &kValueType<LayerMask>) {
         record.As<LayerMask>().bits = ReadLayers(node, 0);
     } else if (node.isList()) {
         ReadRecordInOrder(node, record);
+        CheckOrders(node, Instance::OfRecord(record));
     } else if (type.needsAllFields) {
         ForEachStoredField(record, [&](const FieldInfo& field, const Value& value) { ReadField(node, field, value); });
     } else if (!type.parse || !type.parse(record.data, node.text)) {
@@ -333,6 +382,7 @@ std::shared_ptr<Asset> ValueReader::BeginAsset(const DataNode& node, const TypeI
 
 void ValueReader::FinishAsset(const DataNode& node, Asset& asset) const {
     ReadFields(node, Instance::Of(asset), {"base", AssetTypeNamedIn(node) ? "type" : "base"});
+    CheckOrders(node, Instance::Of(asset));
     At(node, [&] { asset.Loaded(); });
 }
 

@@ -38,6 +38,8 @@ public:
     void ExpectList(const DataNode& node) const;
     void ExpectKeys(const DataNode& node, std::initializer_list<std::string_view> known) const;
     [[noreturn]] void Fail(const DataNode& node, std::string_view problem) const { node.Fail(subject, problem); }
+    /// As `Fail`, for a value that cannot be read, naming the field being read.
+    [[noreturn]] void FailValue(const DataNode& node, std::string_view problem) const;
 
     /// Runs `action`, and reports what it throws as a fault of `node`.
     template <class Action>
@@ -57,6 +59,9 @@ private:
     void ReadField(const DataNode& node, const FieldInfo& field, const Value& value) const;
     /// Refuses what the field's limits do not allow.
     void CheckLimits(const DataNode& node, const Value& value, const FieldInfo& field) const;
+    /// Refuses two fields of a record or an asset that break their order, or an index outside its list, naming the
+    /// one written.
+    void CheckOrders(const DataNode& node, Instance instance) const;
     void ReadEnum(const DataNode& node, const Value& value) const;
     void ReadRecord(const DataNode& node, const Value& record) const;
     void ReadRecordInOrder(const DataNode& node, const Value& record) const;
@@ -71,9 +76,16 @@ private:
     std::string subject;
     const ObjectFinder* finder;
     GameObject* origin;
+    /// The field being read and those around it, outermost first, which a fault of a single value names.
+    mutable std::vector<std::string_view> fieldPath;
 };
 
 /// Whole numbers as such, so that a bound or a value reads as it was written.
 std::string NumberText(double number);
+
+/// Why a `low` above `high` is refused, told of the field `named`, the one of the two that the author wrote last.
+std::string OrderProblem(std::string_view lowName, double low, std::string_view highName, double high, bool namingHigh);
+/// Why an index outside its list of `size` entries is refused.
+std::string IndexProblem(std::string_view indexName, long long index, std::string_view listName, std::size_t size);
 
 }  // namespace reef

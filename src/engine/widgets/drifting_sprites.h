@@ -26,7 +26,7 @@ public:
     void Populate(GraphicMesh& mesh, const Rect& rect) override;
 
     DESCRIBE(DriftingSprites, FIELDS(sprite, count, scale, velocity, sway, seed), BETWEEN(count, 0, kMost),
-             ORDERED(scale), AT_LEAST(scale, 0))
+             ORDERED(scale), AT_LEAST(scale, 0), AT_LEAST(sway, 0))
 };
 
 }  // namespace reef

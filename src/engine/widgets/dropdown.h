@@ -29,7 +29,7 @@ public:
     bool isExpanded() const { return openList != nullptr; }
 
     DESCRIBE(Dropdown, FIELDS(options, value, captionText, list, item, onValueChanged), PROPERTIES(isExpanded),
-             OPERATIONS(SetValue, Show, Hide))
+             OPERATIONS(SetValue, Show, Hide), INDEX_INTO(value, options))
 
 private:
     void ShowValue() override;

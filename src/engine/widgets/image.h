@@ -22,7 +22,8 @@ public:
 
     void Populate(GraphicMesh& mesh, const Rect& rect) override;
 
-    DESCRIBE(Image, FIELDS(sprite, preserveAspect, fillMethod, fillAmount), OPERATIONS(SetSprite, SetFillAmount))
+    DESCRIBE(Image, FIELDS(sprite, preserveAspect, fillMethod, fillAmount), OPERATIONS(SetSprite, SetFillAmount),
+             BETWEEN(fillAmount, 0, 1))
 };
 
 }  // namespace reef

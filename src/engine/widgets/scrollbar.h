@@ -22,7 +22,7 @@ public:
     void SetValue(float wanted);
 
     DESCRIBE(Scrollbar, FIELDS(vertical, value, size, handleRect, onValueChanged), BETWEEN(size, 0, 1),
-             OPERATIONS(SetValue))
+             OPERATIONS(SetValue), BETWEEN(value, 0, 1))
 
 private:
     void ShowValue() override;

@@ -11,6 +11,8 @@ namespace reef {
 
 /// One shape of a sprite. Lengths are in layout units.
 struct SpriteLayer {
+    static constexpr int kMostStarPoints = 64;
+
     enum class Shape { Box, Ellipse, Polygon, Line, Star };
     enum class Direction { Down, Right, Outward };
 
@@ -43,7 +45,8 @@ struct SpriteLayer {
     DESCRIBE(SpriteLayer,
              FIELDS(shape, size, inset, offset, radius, points, smooth, starPoints, starDepth, emoji, color, gradient,
                     direction, stroke, blur),
-             AT_LEAST(radius, 0), BETWEEN(starDepth, 0, 1), AT_LEAST(stroke, 0), AT_LEAST(blur, 0))
+             AT_LEAST(radius, 0), BETWEEN(starDepth, 0, 1), AT_LEAST(stroke, 0), AT_LEAST(blur, 0), AT_LEAST(size, 0),
+             BETWEEN(starPoints, 2, kMostStarPoints))
 };
 
 /// A picture that is drawn from its description, as sharp as the screen needs: `{emoji: 🦈}`, or

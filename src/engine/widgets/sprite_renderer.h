@@ -14,7 +14,7 @@ public:
 
     void Populate(GraphicMesh& mesh, const Rect& rect) override;
 
-    DESCRIBE(SpriteRenderer, FIELDS(sprite, size))
+    DESCRIBE(SpriteRenderer, FIELDS(sprite, size), AT_LEAST(size, 0))
 };
 
 }  // namespace reef

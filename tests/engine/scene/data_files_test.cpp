@@ -105,7 +105,11 @@ TEST_F(DataFilesTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
         {"components: {Probe: {scratch: 1}}", "Probe has no field scratch"},
         {"components: {Probe: {number: 1.5}}", "expected a whole number"},
         {"components: {Probe: {number: 9999999999}}", "9999999999 is out of range"},
-        {"components: {Probe: {offset: [1e39, 0, 0]}}", "1e39 is out of range for a number"},
+        {"components: {Probe: {offset: [1e39, 0, 0]}}", "offset.x: 1e39 is out of range for a number"},
+        {"components: {Probe: {offset: [0, .nan, 0]}}", "offset.y: expected a number, not \".nan\""},
+        {"components: {Probe: {mood: lots}}", "mood: lots is not one of Calm, Wild"},
+        {"components: {Probe: {pick: 3, steps: [1, 2]}}",
+         "pick is 3, but steps has 2 entries, so it has to be from 0 to 1"},
         {"components: {Probe: {reach: [5, 2]}}", "reach is [5, 2], but its numbers have to come smallest first"},
         {"components: {Probe: {reach: {min: -1}}}",
          "reach is {min: -1}, but each of its numbers has to be from 0 to 100"},
@@ -138,6 +142,7 @@ TEST_F(DataFilesTest, AFaultNamesItsPlaceAndLeavesNothingBehind) {
 TEST_F(DataFilesTest, ALimitIsHeldInTheFileWhereTheValueWasWritten) {
     ProvideDataFile("templates/reach", "{parameters: {far: 2}, components: {Probe: {reach: [1, $far]}}}");
     ProvideDataFile("definitions/weak", "{Feeble: {type: ProbeTuning,\n power: -1}}");
+    ProvideDataFile("templates/counted", "components:\n  Probe: {number: 5, steps: [1, 2], pick: 1}");
     EXPECT_NO_THROW(Build("- {template: templates/reach, with: {far: 100}}"));
     // A float's bound is met in a float's precision.
     EXPECT_NO_THROW(Build("- {components: {Probe: {links: [{to: ., weight: 0.01}]}}}"));
@@ -148,6 +153,13 @@ TEST_F(DataFilesTest, ALimitIsHeldInTheFileWhereTheValueWasWritten) {
          "(text):1: object \"\": reach is [1, 101], but each of its numbers has to be from 0 to 100"},
         {"- {components: {Probe: {tuning: definitions/weak#Feeble}}}",
          "weak.yaml:2: entry \"Feeble\": power is -1, but it has to be at least 0"},
+        // Of two fields that keep an order, the one written last is named, wherever it was written.
+        {"- {template: templates/counted, components: {Probe: {cap: 3}}}",
+         "(text):1: object \"\": cap is 3, but it has to be at least number, which is 5"},
+        {"- {template: templates/counted,\n   components: {Probe: {number: 20}}}",
+         "(text):2: object \"\": number is 20, but it has to be at most cap, which is 10"},
+        {"- {template: templates/counted, components: {Probe: {steps: [1]}}}",
+         "(text):1: object \"\": pick is 1, but steps has 1 entry, so it has to be 0"},
     };
     for (const auto& [scene, problem] : cases)
         EXPECT_THAT([&] { Build(scene); }, ThrowsMessage<DataError>(HasSubstr(problem))) << scene;

@@ -51,6 +51,9 @@ public:
     Event<int> onNumber;
     RangedFloat reach{1, 2};
     std::vector<float> steps{1};
+    /// The most that `number` may be, and one of `steps`.
+    int cap = 10;
+    int pick = 0;
     int scratch = 0;
 
     std::map<std::string, std::function<void()>> inHook;
@@ -62,9 +65,10 @@ public:
 
     DESCRIBE(Probe,
              FIELDS(number, text, mood, offset, color, curve, layers, partner, links, prices, tuning, onNumber, reach,
-                    steps),
-             ORDERED(reach), BETWEEN(reach, 0, 100), FILLED(steps), AT_LEAST(steps, 0), STATE(scratch),
-             OPERATIONS(SetNumber, Adopt), OVERLOAD(Ping), OVERLOAD(Ping, float))
+                    steps, cap, pick),
+             ORDERED(reach), BETWEEN(reach, 0, 100), FILLED(steps), AT_LEAST(steps, 0), NOT_ABOVE(number, cap),
+             INDEX_INTO(pick, steps), STATE(scratch), OPERATIONS(SetNumber, Adopt), OVERLOAD(Ping),
+             OVERLOAD(Ping, float))
 
 private:
     void Created() override { Saw("Created"); }

@@ -108,7 +108,9 @@ TEST_F(Reels, AForcedStopWaitsForASymbolThatIsNotOnTheStrip) {
 
 TEST_F(Reels, AMultiRowSymbolTakesItsCellsAndIsDrawnOnce) {
     const std::string strip = "[T, x, T, x, T, x, x, T]";
-    BuildMachine(Format("config: {{reel: {{symbolsPerReel: 8}}}}, layout: {{strips: [{0}, {0}, {0}]}}", strip));
+    const std::string blank = "[x, x, x, x, x, x, x, x]";
+    BuildMachine(
+        Format("config: {{reel: {{symbolsPerReel: 8}}}}, layout: {{strips: [{0}, {0}, {0}, {1}, {1}]}}", strip, blank));
     std::vector<bool> isTall;
     for (Ref<Symbol> symbol : reel().symbols) isTall.push_back(symbol->isMRS());
     EXPECT_THAT(isTall, ElementsAre(0, 0, 1, 1, 0, 0, 0, 0));

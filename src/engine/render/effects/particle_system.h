@@ -98,7 +98,7 @@ public:
              BETWEEN(maxParticles, 0, kMostParticles), BETWEEN(spread, 0, 180), ORDERED(startLifetime),
              AT_LEAST(startLifetime, 0), ORDERED(startSpeed), ORDERED(startSize), AT_LEAST(startSize, 0),
              AT_LEAST(drag, 0), BETWEEN(glow, 0, 1), PROPERTIES(isPlaying, particleCount),
-             OPERATIONS(Play, Stop, Clear, Emit))
+             OPERATIONS(Play, Stop, Clear, Emit), AT_LEAST(volume, 0))
 
 private:
     void Created() override;

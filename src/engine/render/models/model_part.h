@@ -91,7 +91,7 @@ struct ModelPart {
              FIELDS(shape, points, sides, steps, roughness, faceted, fine, position, rotation, scale, repeat, mirrored,
                     color, blend, bands, belly, bellyLine, glow, flex),
              BETWEEN(sides, 2, Repetition::kMostDivisions), BETWEEN(steps, 1, Repetition::kMostDivisions),
-             AT_LEAST(roughness, 0), BETWEEN(glow, 0, 1))
+             AT_LEAST(roughness, 0), BETWEEN(glow, 0, 1), BETWEEN(bellyLine, -1, 1))
 };
 
 }  // namespace reef

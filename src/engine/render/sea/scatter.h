@@ -55,7 +55,7 @@ struct ScatterKind {
                     solid),
              BETWEEN(count, 0, kMostOfOneKind), ORDERED(scale), AT_LEAST(scale, 0), ORDERED(heights), ORDERED(slopes),
              BETWEEN(slopes, 0, 90), AT_LEAST(patchWidth, 0), BETWEEN(cover, 0, 1), BETWEEN(tilt, 0, 180),
-             AT_LEAST(swayRate, 0))
+             AT_LEAST(swayRate, 0), AT_LEAST(patch, 0))
 };
 
 /// Where one prop of a `Scatter` stands.
@@ -76,7 +76,7 @@ public:
     Bounds bounds() const override { return {transform().position(), Vector3(radius)}; }
     void Submit(DrawList&) override {}
 
-    DESCRIBE(ScatterPiece, FIELDS(radius))
+    DESCRIBE(ScatterPiece, FIELDS(radius), AT_LEAST(radius, 0))
 
 private:
     // Not among the drawables: the scatter draws it.

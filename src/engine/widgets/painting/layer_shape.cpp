@@ -9,8 +9,7 @@ namespace {
 using Shape = SpriteLayer::Shape;
 
 std::vector<Vector2> StarCorners(int points, float depth) {
-    constexpr int kMostPoints = 64;
-    points = Clamp(points, 2, kMostPoints);
+    points = Clamp(points, 2, SpriteLayer::kMostStarPoints);
     std::vector<Vector2> corners;
     for (int i = 0; i < 2 * points; ++i) {
         const float angle = kPi * static_cast<float>(i) / static_cast<float>(points);

@@ -93,7 +93,7 @@ public:
                     aimOffsetHigh, distanceModifier, animationTriggers, startAbilityEffects, activeAbilityEffects,
                     endAbilityEffects),
              ORDERED(range), AT_LEAST(range, 0), AT_LEAST(cooldownTime, 0), STATE(damageInfo, owner),
-             PROPERTIES(cooldown))
+             PROPERTIES(cooldown), AT_LEAST(damageMin, 0), NOT_ABOVE(damageMin, damageMax), FILLED(animationTriggers))
 
 private:
     Routine ExecuteAbility(Ref<TarvoActor> source, Ref<TarvoActor> target);

@@ -30,7 +30,7 @@ public:
     DESCRIBE(TarvoProjectile,
              FIELDS(manaCost, startActive, persistAfterCollision, isSticky, impactEffect, impactLayerMask,
                     copyLayerMaskOnDamage, velocity),
-             STATE(damageInfo), OPERATIONS(Launch))
+             STATE(damageInfo), OPERATIONS(Launch), AT_LEAST(manaCost, 0), AT_LEAST(velocity, 0))
 
 private:
     void Created() override;

@@ -34,7 +34,7 @@ public:
     DESCRIBE(TarvoSensors,
              FIELDS(lineOfSightAreaColor, blindSpotAreaColor, lineCastOverlap, showDebugInfo, actorLayers,
                     visualMidpoint, viewAngle, viewRadius),
-             BETWEEN(viewAngle, 0, 360), AT_LEAST(viewRadius, 0))
+             BETWEEN(viewAngle, 0, 360), AT_LEAST(viewRadius, 0), AT_LEAST(lineCastOverlap, 0))
 
 private:
     void Created() override;

@@ -134,7 +134,8 @@ public:
              STATE(character, isTicking, instanceID, distanceToLocalPlayer, distanceToActiveTarget),
              PROPERTIES(isDead, isActive, shouldRender),
              OPERATIONS(ResetTargets, EnableNavMeshAgent, DisableNavMeshAgent, Taunt, Respawn, QueuePlayerRespawn,
-                        FadeEmissions))
+                        FadeEmissions),
+             AT_LEAST(maxActiveDistance, 0), AT_LEAST(maxRenderDistance, 0), AT_LEAST(interactAngle, 0))
 
 private:
     void Created() override;

@@ -53,7 +53,7 @@ public:
     DESCRIBE(TarvoNavigator, FIELDS(targetInfo, walkSpeed, runSpeed, turnSpeed, maxAgentDistance, worldDeltaModifier),
              AT_LEAST(walkSpeed, 0), AT_LEAST(runSpeed, 0), AT_LEAST(turnSpeed, 0), AT_LEAST(maxAgentDistance, 0),
              STATE(agentMoveVelocity), PROPERTIES(speed, angularSpeed),
-             OPERATIONS(ResetTarget, SetDestination, SetRandomAgentDestination))
+             OPERATIONS(ResetTarget, SetDestination, SetRandomAgentDestination), BETWEEN(worldDeltaModifier, 0, 1))
 
 private:
     void Created() override;

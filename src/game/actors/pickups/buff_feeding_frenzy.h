@@ -27,7 +27,7 @@ public:
     Routine ProcessBuffEfect() override;
 
     DESCRIBE(Buff_FeedingFrenzy, FIELDS(duration, frenzyCount, bonusBaseValue), AT_LEAST(duration, 0),
-             AT_LEAST(frenzyCount, 0), STATE(currentBonus, isProcessing, preyCounter))
+             AT_LEAST(frenzyCount, 0), STATE(currentBonus, isProcessing, preyCounter), AT_LEAST(bonusBaseValue, 0))
 
 private:
     void Created() override;

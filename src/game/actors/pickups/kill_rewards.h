@@ -60,7 +60,7 @@ class IncreasePlayerScore : public KillReward {
 public:
     int scoreValue = 100;
 
-    DESCRIBE(IncreasePlayerScore, FIELDS(scoreValue))
+    DESCRIBE(IncreasePlayerScore, FIELDS(scoreValue), AT_LEAST(scoreValue, 0))
 
 private:
     void Pay(PlayerInfo& player) const override;

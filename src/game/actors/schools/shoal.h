@@ -21,7 +21,8 @@ public:
     /// It has been seized, and schools no more.
     void AddedToDamagePool() { Destroy(this); }
 
-    DESCRIBE(Shoal, FIELDS(manager, rotSpeed, spread), STATE(speed, water), OPERATIONS(AddedToDamagePool))
+    DESCRIBE(Shoal, FIELDS(manager, rotSpeed, spread), STATE(speed, water), OPERATIONS(AddedToDamagePool),
+             AT_LEAST(spread, 0), AT_LEAST(rotSpeed, 0))
 
 private:
     void Started() override;

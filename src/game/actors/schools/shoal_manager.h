@@ -51,7 +51,7 @@ public:
              AT_LEAST(timer, 0), AT_LEAST(respawnTime, 0), AT_LEAST(minSpeed, 0), AT_LEAST(maxSpeed, 0),
              ORDERED(shoalCountRange), BETWEEN(shoalCountRange, 0, kLargestShoal),
              STATE(goal1, goal2, goalActual, allFish, isRespawning, shoalCount),
-             OPERATIONS(Initialize, NewGoal, Disband))
+             OPERATIONS(Initialize, NewGoal, Disband), AT_LEAST(shoalVolume, 0))
 
 private:
     void CheckData(const DataCheck& check) const override;

@@ -18,7 +18,8 @@ public:
     Vector3 moveDistance{0, -0.125f, 0};
     Ref<TarvoActor> actor;
 
-    DESCRIBE(TransformWhenEaten, FIELDS(startingScale, scaleCurve, scaleX, scaleY, scaleZ, moveDistance))
+    DESCRIBE(TransformWhenEaten, FIELDS(startingScale, scaleCurve, scaleX, scaleY, scaleZ, moveDistance),
+             BETWEEN(scaleCurve, 0, 1))
 
 private:
     void Created() override;

@@ -43,7 +43,7 @@ public:
                     hideObjects, _forceTime),
              AT_LEAST(_turnSpeed, 0), AT_LEAST(_moveSpeed, 0), AT_LEAST(_directionChangeInterval, 0), ORDERED(_xRange),
              ORDERED(_yRange), AT_LEAST(_forceTime, 0), PROPERTIES(ForceMoving, OutOfBounds),
-             OPERATIONS(SetWater, ForceLook, AddedToDamagePool))
+             OPERATIONS(SetWater, ForceLook, AddedToDamagePool), AT_LEAST(_bounds, 0))
 
 private:
     void Created() override;

@@ -107,7 +107,10 @@ public:
              STATE(masterVolume, actionVolume, ambientVolume, slotsVolume, musicVolume, uiVolume),
              OPERATIONS(LoadDeviceSettings, SetMasterVolume, SetActionVolume, SetAmbientVolume, SetSlotsVolume,
                         SetMusicVolume, SetUIVolume, ToggleActionSound, ToggleAmbientSound, ToggleSlotsSound,
-                        ToggleMusic, ToggleUISound))
+                        ToggleMusic, ToggleUISound),
+             AT_LEAST(leftHorizontalSensitivity, 0), AT_LEAST(leftVerticalSensitivity, 0),
+             AT_LEAST(leftTouchSensitivity, 0), AT_LEAST(rightHorizontalSensitivity, 0),
+             AT_LEAST(rightVerticalSensitivity, 0), AT_LEAST(rightTouchSensitivity, 0), AT_LEAST(cameraStyle, 0))
 
 protected:
     DeviceSettings() = default;

@@ -109,7 +109,8 @@ public:
                    productionVersion, lastSaveSuccess, lastSaveResult, guestCredits),
              PROPERTIES(isBeta, zelMarks),
              OPERATIONS(LoadPlayerData, SavePlayerData, SavePlayerCredits, UpdatePlayerRatingSettings,
-                        SaveCharacterData, AddCredits, SubtractCredits, SetCredits, AssignBetAmount, SetCurrentRound))
+                        SaveCharacterData, AddCredits, SubtractCredits, SetCredits, AssignBetAmount, SetCurrentRound),
+             AT_LEAST(credits, 0))
 
 private:
     void Created() override;

@@ -83,7 +83,8 @@ public:
                    pokerBet),
              PROPERTIES(currentCredits),
              OPERATIONS(SetCurrentCredits, CashOut, ReadyPlayer, DisablePlayer, SavePlayerCharacter, SavePlayerCredits,
-                        ResetPlayerGameData, SetCurrentZelmarks, AddZelmarks, DeductZelmarks, CacheBet))
+                        ResetPlayerGameData, SetCurrentZelmarks, AddZelmarks, DeductZelmarks, CacheBet),
+             AT_LEAST(startingMoney, 0), AT_LEAST(slotPointsPerSecond, 0), AT_LEAST(pokerPointsPerSecond, 0))
 
 private:
     void CheckData(const DataCheck& check) const override;

@@ -76,7 +76,8 @@ public:
              STATE(sceneIndex, sceneName, lastSceneIndex, loadProgress),
              OPERATIONS(LoadLoginScene, LoadMainMenuScene, LoadSceneByIndex, LoadSceneByIndexSilent, LoadSceneByName,
                         OnEventShowLoadingScreen, OnHideLoadingScreen, OnEventLoadComplete, SelfDestruct),
-             OVERLOAD(LoadSceneAdditive, int), OVERLOAD(LoadSceneAdditive, const std::string&))
+             OVERLOAD(LoadSceneAdditive, int), OVERLOAD(LoadSceneAdditive, const std::string&),
+             AT_LEAST(sceneLoadDelay, 0))
 
 private:
     void Created() override;

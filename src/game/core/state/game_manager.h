@@ -77,7 +77,8 @@ public:
              OPERATIONS(Initialize, StartNewRound, StartNewGame, UpdateTimePlayed, RegisterSlotsGame, GameTimeExpired,
                         CancelCasinoGame, OnEventPlayerCharacterIsDead, ExitToMain, ExitToLogin, LoadMainMenuScene,
                         ExitDemoMode, EnableSpawnpoints, EnableComponent, DisableComponent, EnableObjectComponent,
-                        EnableObject, DisableObject, EnableGameObject))
+                        EnableObject, DisableObject, EnableGameObject),
+             AT_LEAST(targetFrameRate, 0))
 
 protected:
     void Created() override;

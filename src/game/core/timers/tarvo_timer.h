@@ -34,7 +34,8 @@ public:
              FIELDS(logDebugInfo, isTimerPaused, destroyOnTimeUp, isRepeating, ticksOverTime, timerPreset,
                     timeStartEvent, countdownEvent, timeUpEvent),
              OPERATIONS(RunCountdownTimer, PauseTimer, UnpauseTimer, EnableLight, DisableLight, EnableCollider,
-                        DisableCollider, DestroyComponent))
+                        DisableCollider, DestroyComponent),
+             AT_LEAST(ticksOverTime, 0))
 
 private:
     void Enabled() override;

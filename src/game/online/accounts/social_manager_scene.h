@@ -47,7 +47,7 @@ public:
     DESCRIBE(SocialManagerScene,
              FIELDS(LoginUsername, LoginPassword, LoginStatusText, LoginTimeout, eventUserLoginFail, eventUserLoggedIn),
              STATE(UserAuthenticated, loginFailed, isNewUser, timeoutTimer, userName), PROPERTIES(isSigningIn),
-             OPERATIONS(UserLogin, SubmitLogin, UserLogout))
+             OPERATIONS(UserLogin, SubmitLogin, UserLogout), AT_LEAST(LoginTimeout, 0))
 
 protected:
     /// Does nothing during the countdown of another attempt.

@@ -68,7 +68,8 @@ public:
              FILLED(buttons), AT_LEAST(rewardDelay, 0), AT_LEAST(tierOneReward, 0), AT_LEAST(tierTwoReward, 0),
              AT_LEAST(tierThreeReward, 0), AT_LEAST(messageTime, 0),
              STATE(AdsInitialized, buttonIndex, pauseForAd, IsAdReady, adRewardGranted),
-             OPERATIONS(InitAds, RewardAdButtonClick, SetEventSystemEnabled))
+             OPERATIONS(InitAds, RewardAdButtonClick, SetEventSystemEnabled), AT_LEAST(journeyLength, 0),
+             AT_LEAST(iosRewardDelayMultiplier, 0))
 
 private:
     void Created() override;

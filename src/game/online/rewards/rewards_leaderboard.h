@@ -70,7 +70,7 @@ public:
                     winnerMaterial, nthPlaceColor, noPlaceColor, onLeaderboardLoaded),
              AT_LEAST(totalRows, 0), AT_LEAST(rowsToDisplay, 0), AT_LEAST(topScoresToHighlight, 0),
              STATE(leaderboardEntries, titleFieldText, leaderboardLoaded),
-             OPERATIONS(RefreshLeaderboardData, ClearLeaderboardScores))
+             OPERATIONS(RefreshLeaderboardData, ClearLeaderboardScores), AT_LEAST(rowHeightMultiplier, 0))
 
 private:
     void Created() override;

@@ -277,7 +277,10 @@ public:
              AT_LEAST(collisionBuffer, 0), AT_LEAST(distance, 0), AT_LEAST(minDistance, 0), AT_LEAST(maxDistance, 0),
              AT_LEAST(zoomSmoothing, 0), AT_LEAST(keyZoomDelay, 0), BETWEEN(fadeAmount, 0, 1),
              AT_LEAST(alphaFadeSpeed, 0), AT_LEAST(rotationSmoothing, 0), AT_LEAST(returnSmoothing, 0),
-             AT_LEAST(returnDelay, 0), AT_LEAST(mobileDragRotationTouchCount, 0), AT_LEAST(mobilePanningTouchCount, 0))
+             AT_LEAST(returnDelay, 0), AT_LEAST(mobileDragRotationTouchCount, 0), AT_LEAST(mobilePanningTouchCount, 0),
+             AT_LEAST(shakeDecay, 0), AT_LEAST(shakeIntensity, 0), AT_LEAST(targetDoubleClickDelay, 0),
+             AT_LEAST(movementDoubleClickDelay, 0), AT_LEAST(timeoutRotationDelay, 0), AT_LEAST(mobileRotationDelay, 0),
+             AT_LEAST(mobileSwipeActiveTime, 0), AT_LEAST(mobilePanSwipeActiveTime, 0))
 
 protected:
     OrbitCameraSettings() = default;

@@ -111,7 +111,11 @@ public:
              AT_LEAST(damageRange, 0), AT_LEAST(attackSprintTime, 0), AT_LEAST(maxBiteDistance, 0),
              AT_LEAST(waterDrag, 0), AT_LEAST(surfaceDrag, 0), STATE(consumeEnergy, attackDelayTimer, playerCamera),
              PROPERTIES(actor, currentSpeed, gravity),
-             OPERATIONS(SetGravity, DealDamage, SpeedBoost, EnableBloodStreams, LockCamera, ResetScene))
+             OPERATIONS(SetGravity, DealDamage, SpeedBoost, EnableBloodStreams, LockCamera, ResetScene),
+             AT_LEAST(attackTurnSpeed, 0), AT_LEAST(forceMultiplier, 0), AT_LEAST(mobileHAxisMultiplier, 0),
+             AT_LEAST(mobileVAxisMultiplier, 0), AT_LEAST(mobileSpeedMultiplier, 0), AT_LEAST(horizontalSensitivity, 0),
+             AT_LEAST(verticalSensitivity, 0), AT_LEAST(attackSpeedMultiplier, 0), AT_LEAST(feedCamSpeed, 0),
+             AT_LEAST(velocityMagnitudeMultiplier, 0))
 
 private:
     void Created() override;

@@ -35,7 +35,8 @@ public:
              FIELDS(openWater, margin, clearance, lookAhead, levelRate, turnBackRate, arcRate, glanceRate, rocks, girth,
                     headOffset),
              AT_LEAST(margin, 0), AT_LEAST(clearance, 0), AT_LEAST(lookAhead, 0), AT_LEAST(levelRate, 0),
-             AT_LEAST(turnBackRate, 0), AT_LEAST(arcRate, 0), AT_LEAST(glanceRate, 0), AT_LEAST(girth, 0))
+             AT_LEAST(turnBackRate, 0), AT_LEAST(arcRate, 0), AT_LEAST(glanceRate, 0), AT_LEAST(girth, 0),
+             AT_LEAST(openWater, 0).Of("width", "height"))
 
 private:
     void Created() override;

@@ -23,7 +23,7 @@ public:
 
     DESCRIBE(TransformBob, FIELDS(animationSpeed, lerpType, snapDistance, bobVector), AT_LEAST(snapDistance, 0),
              STATE(localStartPosition, localTargetPosition),
-             OPERATIONS(UpdateLocalPosition, CompareLocalPositionToTarget))
+             OPERATIONS(UpdateLocalPosition, CompareLocalPositionToTarget), AT_LEAST(animationSpeed, 0))
 
 private:
     void Started() override;

@@ -41,7 +41,8 @@ public:
                     gameManagerPrefab, sceneCamera, gameManager),
              STATE(kitObject, mobileControls),
              OPERATIONS(Initialize, InitializeMultiDisplay, InstantiateActionCanvas, InstantiateCasinoGame,
-                        AssignCasinoGame, InstantiateSceneCamera, ReportGameManagerStatus))
+                        AssignCasinoGame, InstantiateSceneCamera, ReportGameManagerStatus),
+             AT_LEAST(demoRestartTime, 0))
 
 private:
     void Created() override;

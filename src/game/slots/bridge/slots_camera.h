@@ -19,8 +19,10 @@ public:
     bool autoMoveCamera = true;
     Vector3 targetPosition;
 
-    DESCRIBE(SlotsCamera, FIELDS(multiScreenPosition, renderTexture, slotsBackground, singleScreenPosition, moveSpeed,
-                                 autoMoveCamera, targetPosition))
+    DESCRIBE(SlotsCamera,
+             FIELDS(multiScreenPosition, renderTexture, slotsBackground, singleScreenPosition, moveSpeed,
+                    autoMoveCamera, targetPosition),
+             AT_LEAST(moveSpeed, 0))
 
 private:
     void Created() override;

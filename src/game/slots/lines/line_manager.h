@@ -62,7 +62,8 @@ public:
                     incrementTextNumber, gizmoColor),
              STATE(lines, currentIndex), PROPERTIES(activeLines),
              OPERATIONS(SwitchLine, SwitchAllLines, EnableAllLines, DisableAllLines, EnableNextLine,
-                        DisableCurrentLine))
+                        DisableCurrentLine),
+             FILLED(payLines))
 
 private:
     struct Fault {

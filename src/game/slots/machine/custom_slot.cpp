@@ -43,6 +43,10 @@ void CustomSlot::CheckData(const DataCheck& check) const {
     // Every row, hidden ones too, shows a cell of the strip at once.
     check.ExpectBetween(*this, "config.reel.symbolsPerReel", config.reel.symbolsPerReel, config.totalRows(),
                         Shape::kLongestStrip);
+    // Negative draws a random start.
+    check.ExpectBelow(*this, "config.reel.initialReelPosition", config.reel.initialReelPosition,
+                      "config.reel.symbolsPerReel", config.reel.symbolsPerReel);
+    CheckStrips(check);
     if (lineManager) lineManager->CheckPayLines(config, check);
     // A spin that cost less than nothing would pay the player for playing.
     using Kind = SlotModeManager::Kind;
@@ -50,6 +54,23 @@ void CustomSlot::CheckData(const DataCheck& check) const {
                                      std::pair(Kind::FreeSpin, "modes.freeSpinMode.costPerLine"),
                                      std::pair(Kind::Bonus, "modes.bonusMode.costPerLine")}) {
         check.ExpectBetween(*this, path, modes[kind].costPerLine, 0, std::numeric_limits<int>::max());
+    }
+}
+
+void CustomSlot::CheckStrips(const DataCheck& check) const {
+    const std::vector<Strip>& strips = layout.strips;
+    if (strips.empty()) return;
+    if (std::ssize(strips) != config.reel.reelLength) {
+        check.Refuse(*this, "layout.strips",
+                     fmt::format("layout.strips has a strip for {} reels, but config.reel.reelLength is {}",
+                                 strips.size(), config.reel.reelLength));
+    }
+    for (std::size_t reel = 0; reel < strips.size(); ++reel) {
+        if (std::ssize(strips[reel]) == config.reel.symbolsPerReel) continue;
+        const std::string path = fmt::format("layout.strips.{}", reel);
+        check.Refuse(*this, path,
+                     fmt::format("{} has {} symbols, but config.reel.symbolsPerReel is {}", path, strips[reel].size(),
+                                 config.reel.symbolsPerReel));
     }
 }
 

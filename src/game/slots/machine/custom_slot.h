@@ -123,6 +123,8 @@ public:
 
 private:
     void CheckData(const DataCheck& check) const override;
+    /// Refuses strips written for another number of reels or of another length.
+    void CheckStrips(const DataCheck& check) const;
     void Created() override;
     void Enabled() override;
     void Update() override;

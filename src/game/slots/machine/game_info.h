@@ -36,7 +36,8 @@ struct GameInfo {
     void OnRoundComplete();
 
     DESCRIBE(GameInfo, FIELDS(roundsCompleted, freeSpins, bonuses, balance, bet, roundBalance, roundHits, totalHits),
-             PROPERTIES(roundCost))
+             PROPERTIES(roundCost), AT_LEAST(roundsCompleted, 0), AT_LEAST(freeSpins, 0), AT_LEAST(bonuses, 0),
+             AT_LEAST(bet, 0), AT_LEAST(roundHits, 0), AT_LEAST(totalHits, 0))
 };
 
 }  // namespace reef

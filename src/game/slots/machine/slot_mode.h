@@ -35,7 +35,8 @@ struct SlotMode {
              FIELDS(spinMode, forcePlay, costPerLine, autoStopTime, spinStartDelay, spinStopDelay, reelMaxSpeed,
                     reelAccelerateTime, reelAccelerateEase, reelStopTime, reelStopDistance, reelStopEase, symbolSwaps),
              AT_LEAST(autoStopTime, 0), AT_LEAST(spinStartDelay, 0), AT_LEAST(spinStopDelay, 0),
-             AT_LEAST(reelMaxSpeed, 0), AT_LEAST(reelAccelerateTime, 0), AT_LEAST(reelStopTime, 0))
+             AT_LEAST(reelMaxSpeed, 0), AT_LEAST(reelAccelerateTime, 0), AT_LEAST(reelStopTime, 0),
+             AT_LEAST(reelStopDistance, 0))
 };
 
 /// A machine's three modes, and which of them is being played.

@@ -67,7 +67,8 @@ public:
     DESCRIBE(QuenryUI,
              FIELDS(quenry, shop, colors, textLevel, textExp, background, highlightFreeSpin, backgroundSlot, buttonPlay,
                     sliderExp, payTable, BGs, mixer, indexBG),
-             OPERATIONS(TogglePayTable, ToggleShop, SwitchBG, SetVolumeMaster, SetVolumeBGM, SetVolumeSE))
+             OPERATIONS(TogglePayTable, ToggleShop, SwitchBG, SetVolumeMaster, SetVolumeBGM, SetVolumeSE),
+             INDEX_INTO(indexBG, BGs))
 
 private:
     void Enabled() override;

@@ -30,7 +30,7 @@ public:
 
         DESCRIBE(TSTween,
                  FIELDS(duration, easeFade, easeScale, easeRotation, easeMove, alpha, scale, rotation, anchorPos),
-                 AT_LEAST(duration, 0))
+                 AT_LEAST(duration, 0), BETWEEN(alpha, 0, 1), AT_LEAST(scale, 0))
     };
 
     /// Where the copies go; beside this one when empty.

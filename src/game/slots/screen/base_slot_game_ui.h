@@ -67,7 +67,8 @@ public:
              FIELDS(slot, textMoney, textRoundCost, textRound, textIncome, textBet, textFreeSpin, textBonus, debugText,
                     goFreeSpin, goBonus, betList, targetFrameRate, betIndex),
              OPERATIONS(RefreshRoundCost, RefreshMoney, RefreshBet, RefreshRoundInfo, SetBet, RaiseBet, LowerBet,
-                        EnableNextLine, DisableCurrentLine))
+                        EnableNextLine, DisableCurrentLine),
+             INDEX_INTO(betIndex, betList), AT_LEAST(targetFrameRate, 0))
 
 protected:
     void Created() override;

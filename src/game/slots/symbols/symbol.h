@@ -51,7 +51,8 @@ public:
 
     DESCRIBE(Symbol,
              FIELDS(animator, sprite, backgroundSprite, rowSize, _pays, payType, matchType, frequency, minCountPerReel),
-             AT_LEAST(frequency, 0), AT_LEAST(minCountPerReel, 0), STATE(pays, minChains, ignoreThisRound))
+             AT_LEAST(frequency, 0), AT_LEAST(minCountPerReel, 0), STATE(pays, minChains, ignoreThisRound),
+             AT_LEAST(rowSize, 0))
 
 private:
     void CheckData(const DataCheck& check) const override;

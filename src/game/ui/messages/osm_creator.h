@@ -42,7 +42,8 @@ public:
                     OutlineSize, MessageHeight, MessageWidth, m_horizontalArea, m_verticalArea),
              AT_LEAST(MessageHeight, 0), AT_LEAST(MessageWidth, 0), BETWEEN(m_horizontalArea, 0, 100),
              BETWEEN(m_verticalArea, 0, 100), STATE(parent, centerScreen),
-             OPERATIONS(CreateMessage, RandomLocationMessage, GetScreenBounds))
+             OPERATIONS(CreateMessage, RandomLocationMessage, GetScreenBounds), AT_LEAST(FontSize, 0),
+             AT_LEAST(OutlineSize, 0))
 
 private:
     void Started() override;

@@ -31,7 +31,7 @@ public:
              FIELDS(enableCanvasOnStart, canvasGroup, enableCanvasGroupOnStart, useUnscaledTime, transitionDelay,
                     alphaCurve, transitionTime, onTransitionCompelte),
              AT_LEAST(transitionDelay, 0), AT_LEAST(transitionTime, 0), STATE(currentTime, hasStarted),
-             OPERATIONS(SetEval, DestroyObject))
+             OPERATIONS(SetEval, DestroyObject), BETWEEN(alphaCurve, 0, 1))
 
 private:
     void Created() override;

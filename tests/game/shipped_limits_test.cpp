@@ -73,8 +73,6 @@ const Spoiled kSpoiled[] = {
     {"templates/slots/parts/banner", "delay: $delay", "delay: -1", "delay is -1, but it has to be at least 0"},
     {"templates/slots/parts/banner", "{duration: 0.25, easeScale: OutBack", "{duration: -0.25, easeScale: OutBack",
      "duration is -0.25, but it has to be at least 0"},
-    {"templates/slots/reef_machine", "initialReelPosition: 24", "initialReelPosition: 99",
-     "config.reel.initialReelPosition is 99, but it has to be below config.reel.symbolsPerReel, which is 30"},
     {"templates/slots/reef_machine",
      "- [Shell, Crab, Whale, Turtle, Crab, Shell, Crab, Turtle, Star, Shell, Fish, Shell, Gold, Crab, Shell,\n"
      "           Fish, Whale, Star, Octopus, Fish, Octopus, Crab, Gold, Octopus, Turtle, Fish, Gold, Shell, Shark, "
@@ -149,7 +147,6 @@ const Spoiled kSpoiled[] = {
      "premiumCurrency is -30, but it has to be at least 0"},
     {"definitions/shark", "health: 100", "health: 5000",
      "health is 5000, but it has to be at most maxHealth, which is 100"},
-    {"definitions/shark", "extraLives: 0", "extraLives: -3", "extraLives is -3, but it has to be at least 0"},
     {"definitions/shark", "maxHealth: 100", "maxHealth: .nan", "maxHealth: expected a number, not \".nan\""},
     {"definitions/shark", "maxHealth: 100", "maxHealth: \"lots\"", "maxHealth: expected a number, not \"lots\""},
     {"templates/world/sea_life", "{buffUIPrefab: templates/buffs/frenzy}",

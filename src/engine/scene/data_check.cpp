@@ -69,13 +69,6 @@ void DataCheck::ExpectOrdered(const Component& component, std::string_view lowPa
     Refuse(component, namingHigh ? highPath : lowPath, OrderProblem(lowPath, low, highPath, high, namingHigh));
 }
 
-void DataCheck::ExpectBelow(const Component& component, std::string_view path, long long value,
-                            std::string_view countPath, long long count) const {
-    if (value < count) return;
-    Refuse(component, path,
-           fmt::format("{} is {}, but it has to be below {}, which is {}", path, value, countPath, count));
-}
-
 void DataCheck::ExpectDeclared(const Component& component) const {
     const Instance instance = Instance::Of(const_cast<Component&>(component));
     // Of the two fields, the one written last is named; the first of them where both were written together.

@@ -31,9 +31,6 @@ public:
     void ExpectOrdered(const Component& component, std::string_view lowPath, double low, std::string_view highPath,
                        double high) const;
 
-    /// Refuses an index `value` that is not below `count`, the size of what it picks from, which `countPath` gives.
-    void ExpectBelow(const Component& component, std::string_view path, long long value, std::string_view countPath,
-                     long long count) const;
     /// Holds the component to what its type declares of two fields (`NOT_ABOVE`, `INDEX_INTO`); runs before its own
     /// `CheckData`.
     void ExpectDeclared(const Component& component) const;

@@ -117,10 +117,9 @@ public:
                     maxEncumbrance, encumbrance, premiumCurrency, serializedInventory, levelUps, hasSeenHowToPlay),
              AT_LEAST(maxEnergy, 0), AT_LEAST(maxMana, 0), BETWEEN(criticalChance, 0, 1), BETWEEN(defense, 0, 1),
              AT_LEAST(resistance, 0), AT_LEAST(maxHealth, 0), STATE(saveLocalDataOnClose, actor),
-             AT_LEAST(experience, -1), AT_LEAST(extraLives, 0), AT_LEAST(score, 0), AT_LEAST(premiumCurrency, 0),
-             AT_LEAST(level, 0), AT_LEAST(health, 0), AT_LEAST(energy, 0), AT_LEAST(mana, 0),
-             AT_LEAST(criticalMultiplier, 0), NOT_ABOVE(health, maxHealth), NOT_ABOVE(energy, maxEnergy),
-             NOT_ABOVE(mana, maxMana))
+             AT_LEAST(experience, -1), AT_LEAST(score, 0), AT_LEAST(premiumCurrency, 0), AT_LEAST(level, 0),
+             AT_LEAST(health, 0), AT_LEAST(energy, 0), AT_LEAST(mana, 0), AT_LEAST(criticalMultiplier, 0),
+             NOT_ABOVE(health, maxHealth), NOT_ABOVE(energy, maxEnergy), NOT_ABOVE(mana, maxMana))
 };
 
 }  // namespace reef

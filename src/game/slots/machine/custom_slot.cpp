@@ -43,9 +43,6 @@ void CustomSlot::CheckData(const DataCheck& check) const {
     // Every row, hidden ones too, shows a cell of the strip at once.
     check.ExpectBetween(*this, "config.reel.symbolsPerReel", config.reel.symbolsPerReel, config.totalRows(),
                         Shape::kLongestStrip);
-    // Negative draws a random start.
-    check.ExpectBelow(*this, "config.reel.initialReelPosition", config.reel.initialReelPosition,
-                      "config.reel.symbolsPerReel", config.reel.symbolsPerReel);
     CheckStrips(check);
     if (lineManager) lineManager->CheckPayLines(config, check);
     // A spin that cost less than nothing would pay the player for playing.

@@ -240,6 +240,25 @@ TEST(LaunchTest, ALockThatCannotBeOpenedStopsTheLaunchUnlessNothingCanBeWrittenT
             EXPECT_THAT(TextOfFile(data / "reefspin.log"), HasSubstr("data folder " + data.string()));
         }
     }
+
+    // A lock that anyone may open: another user who made it could hold it and keep the player out. When the tests run
+    // as root the player is nobody, and the file is another's; otherwise it is the player's own, left so by an earlier
+    // game, and taken back.
+    SCOPED_TRACE("a lock that anyone may open");
+    const fs::path open = scratch.path() / "open";
+    fs::create_directory(open);
+    close(::open((open / "reefspin.lock").c_str(), O_CREAT | O_WRONLY, 0666));
+    fs::permissions(open / "reefspin.lock",
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(open, fs::perms::all | fs::perms::sticky_bit);
+    const auto [launched, shown] = LaunchAsAPlayer(open);
+    if (geteuid() == 0) {
+        EXPECT_EQ(launched, EXIT_FAILURE);
+        EXPECT_THAT(shown, AllOf(HasSubstr("reefspin.lock"), HasSubstr(std::strerror(EPERM))));
+    } else {
+        EXPECT_EQ(launched, EXIT_SUCCESS) << shown;
+        EXPECT_EQ(fs::status(open / "reefspin.lock").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST(LaunchTest, ADamagedInstallIsNamedFileByFile) {

@@ -55,8 +55,8 @@ until [[ -n $(others_on_folder) ]] || has_ended "$copy"; do
     ((SECONDS < deadline)) || fail "The second copy neither showed why it cannot start nor ended"
 done
 windows=$(others_on_folder)
-# Without the X server's bitmap fonts the window cannot be shown, and the copy ends by itself.
-[[ -n $windows ]] || echo "The X server showed no window for the second copy, so only its message is checked" >&2
+# The X server shows the window with its bitmap fonts, which the tests' packages include.
+[[ -n $windows ]] || fail "The second copy showed no window: $(cat "$refusal")"
 kill -TERM "$copy" 2>/dev/null || true
 wait "$copy" || true
 grep -qF "already running" "$refusal" || fail "The second copy said: $(cat "$refusal")"

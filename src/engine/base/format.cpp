@@ -132,6 +132,14 @@ void SetNumberMarks(NumberMarks marks) { marksShown() = std::move(marks); }
 
 const NumberMarks& numberMarks() { return marksShown(); }
 
+std::string FigureAsData(std::string_view figure, bool isGrouped) {
+    const NumberMarks& marks = numberMarks();
+    std::string data(figure);
+    if (isGrouped && !marks.group.empty()) data = ReplaceAll(data, marks.group, "");
+    if (!marks.decimal.empty() && marks.decimal != ".") data = ReplaceAll(data, marks.decimal, ".");
+    return data;
+}
+
 std::string FormatNumber(double value, std::string_view pattern) {
     std::optional<NumberStyle> style;
     if (!pattern.empty() && std::isfinite(value)) {

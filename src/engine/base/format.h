@@ -27,6 +27,10 @@ const NumberMarks& numberMarks();
 /// "#,##0.#" or "0%", where "," and "." stand for the marks of `numberMarks()`. Halves round away from zero.
 /// Without a pattern: the shortest exact form, with a point, as data and files write it.
 std::string FormatNumber(double value, std::string_view pattern = {});
+/// A figure that a pattern wrote, or that the player typed, in the language's marks, as data writes it: with a point
+/// before its decimals and, when `isGrouped`, without the marks between its groups of digits. So "1.234,5" in Spanish
+/// gives "1234.5", ready for `ParseFloat`.
+std::string FigureAsData(std::string_view figure, bool isGrouped = true);
 
 /// One argument of `Format`.
 struct FormatArgument {

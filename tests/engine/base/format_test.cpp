@@ -55,6 +55,28 @@ TEST(FormatTest, PatternsWriteTheMarksOfTheLanguage) {
     SetNumberMarks({});
 }
 
+// What a pattern wrote, or the player typed in the same marks, is read back as data writes it.
+TEST(FormatTest, FiguresAreReadBackInTheMarksOfTheLanguage) {
+    const NumberMarks english;
+    const NumberMarks spanish{.group = ".", .decimal = ","};
+    const struct {
+        const NumberMarks& marks;
+        const char* figure;
+        bool isGrouped;
+        const char* data;
+    } cases[] = {
+        {english, "1,234.5", true, "1234.5"}, {english, "0,75", false, "0,75"}, {spanish, "1.234,5", true, "1234.5"},
+        {spanish, "0,75", false, "0.75"},     {spanish, "0.75", false, "0.75"}, {spanish, "-12", true, "-12"},
+    };
+    for (const auto& row : cases) {
+        SetNumberMarks(row.marks);
+        EXPECT_EQ(FigureAsData(row.figure, row.isGrouped), row.data) << row.figure;
+    }
+    SetNumberMarks(spanish);
+    EXPECT_EQ(ParseDouble(FigureAsData(FormatNumber(-1234567.5, "N2"))), -1234567.5);
+    SetNumberMarks({});
+}
+
 TEST(FormatTest, CompositePatternsPadFormatAndSurviveNonsense) {
     EXPECT_EQ(Format("{1,-5}|{0,7:N0}|{{{2}}}", 12345, "né", true), "né   | 12,345|{True}");
     EXPECT_EQ(Format("{0:00}", "7"), "7");

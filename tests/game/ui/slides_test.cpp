@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/ui/slides/count_animation.h"
@@ -101,6 +102,14 @@ TEST_F(SlideTest, ASlideEndsWhenItsCountDoesAndALaterOneNeedNotWait) {
     slide.Animate();
     RunFor(0.2f);
     EXPECT_TRUE(slide.endedAnimation);
+}
+
+TEST_F(SlideTest, ACountReadsItsFigureInTheLanguagesMarks) {
+    SetNumberMarks({.group = ".", .decimal = ","});
+    On<Text>("Prize").text = "12.345";
+    On<CountAnimation>("Prize").GetNumber();
+    EXPECT_EQ(On<CountAnimation>("Prize").originalValue, 12345);
+    SetNumberMarks({});
 }
 
 class CreditsTest : public WorldTest {

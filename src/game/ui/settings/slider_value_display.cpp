@@ -22,8 +22,8 @@ void SliderValueDisplay::OnSliderValueChanged(float) {
 }
 
 void SliderValueDisplay::OnTextValueChanged(const std::string&) {
-    // The field groups the digits of a large percentage.
-    const std::optional<float> typed = ParseFloat(usePercentValue ? ReplaceAll(input->text, ",", "") : input->text);
+    // The field groups the digits of a large percentage, and both forms are written in the language's marks.
+    const std::optional<float> typed = ParseFloat(FigureAsData(input->text, usePercentValue));
     if (typed) slider->SetValue(usePercentValue ? *typed / 100 : *typed);
 }
 

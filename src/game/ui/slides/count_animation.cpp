@@ -17,7 +17,7 @@ constexpr float kCloseEnough = 0.05f;
 }  // namespace
 
 void CountAnimation::GetNumber() {
-    originalValue = ParseFloat(ReplaceAll(text->text, ",", "")).value_or(0);
+    originalValue = ParseFloat(FigureAsData(text->text)).value_or(0);
     text->SetText("0");
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/format.h"
 #include "engine/services/preferences.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
@@ -9,6 +10,7 @@
 #include "game/ui/settings/game_settings.h"
 #include "game/ui/settings/music_volume_audio_manger.h"
 #include "game/ui/settings/prefs_field.h"
+#include "game/ui/settings/slider_value_display.h"
 #include "support/world_test.h"
 
 namespace reef {
@@ -25,6 +27,16 @@ protected:
                                   type, fields, fallback))
                     .template GetComponent<Control>();
     }
+
+    /// A slider, and the field that shows its value and takes a new one.
+    InputField& SliderAndField(const std::string& sliderFields = "") {
+        Build(
+            fmt::format("[{{name: Slider, components: {{Slider: {{{}}}}}}}, {{name: Field, components: {{InputField: , "
+                        "SliderValueDisplay: {{slider: Slider}}}}}}]",
+                        sliderFields));
+        return On<InputField>("Field");
+    }
+    static void Submit(InputField& field, const std::string& text) { field.onSubmit.Invoke(field.text = text); }
 
     Preferences& stored = Service<Preferences>();
 };
@@ -68,12 +80,9 @@ TEST_F(SettingsControlsTest, LoadingAnnouncesOnlyTheControlsOfTheFirstKind) {
 }
 
 TEST_F(SettingsControlsTest, ASlidersFieldShowsAndTakesPercentagesWithoutDrifting) {
-    Build(
-        "[{name: Slider, components: {Slider: }}, {name: Field, components: {InputField: , SliderValueDisplay: "
-        "{slider: Slider}}}]");
+    InputField& field = SliderAndField();
     Slider& slider = On<Slider>("Slider");
-    InputField& field = On<InputField>("Field");
-    const auto submit = [&](const std::string& text) { field.onSubmit.Invoke(field.text = text); };
+    const auto submit = [&](const std::string& text) { Submit(field, text); };
 
     slider.SetValue(0.756f);
     EXPECT_EQ(field.text, "75");
@@ -86,6 +95,32 @@ TEST_F(SettingsControlsTest, ASlidersFieldShowsAndTakesPercentagesWithoutDriftin
     EXPECT_EQ(slider.value, 0.5f);
     submit("250");
     EXPECT_EQ(slider.value, 1);
+}
+
+// In Spanish the field shows "0,50" and "1.000": what it shows, it takes back.
+TEST_F(SettingsControlsTest, ASlidersFieldTakesBackWhatItShowsInTheLanguagesMarks) {
+    InputField& field = SliderAndField("maxValue: 20");
+    Slider& slider = On<Slider>("Slider");
+    SliderValueDisplay& display = On<SliderValueDisplay>("Field");
+    const auto submit = [&](const std::string& text) { Submit(field, text); };
+    SetNumberMarks({.group = ".", .decimal = ","});
+
+    slider.SetValue(12.5f);
+    EXPECT_EQ(field.text, "1.250");
+    submit("1.250");
+    EXPECT_EQ(slider.value, 12.5f);
+    submit("62,5");
+    EXPECT_EQ(slider.value, 0.625f);
+
+    display.usePercentValue = false;
+    slider.SetValue(0.5f);
+    EXPECT_EQ(field.text, "0,50");
+    slider.SetValue(3);
+    submit("0,50");
+    EXPECT_EQ(slider.value, 0.5f);
+    submit("0.25");
+    EXPECT_EQ(slider.value, 0.25f);
+    SetNumberMarks({});
 }
 
 TEST_F(SettingsControlsTest, APrefsFieldShowsThePlayersSettingAndSavesOnlyWhenTold) {

@@ -46,9 +46,9 @@ TEST_F(TranslationsTest, SpanishHasEveryTermWithItsPlacesAndMarkup) {
 
 TEST_F(TranslationsTest, FiguresAreWrittenAsTheChosenLanguageWritesThemUntilTheWorldEnds) {
     Service<Localization>().SetLanguage("Spanish");
-    EXPECT_EQ(Format("{0:N0} · {1:F1}", 123456909, 2.5), "123.456.909 · 2,5");
+    EXPECT_EQ(Format("{0:N0} · {1:F1} · {2:N0}", 123456909, 2.5, 2000), "123.456.909 · 2,5 · 2000");
     Service<Localization>().SetLanguage("English");
-    EXPECT_EQ(Format("{0:N0} · {1:F1}", 123456909, 2.5), "123,456,909 · 2.5");
+    EXPECT_EQ(Format("{0:N0} · {1:F1} · {2:N0}", 123456909, 2.5, 2000), "123,456,909 · 2.5 · 2,000");
     Service<Localization>().SetLanguage("Spanish");
     Restart();
     EXPECT_EQ(FormatNumber(10000, "N0"), "10,000") << "a language outlived its world";

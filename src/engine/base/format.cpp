@@ -74,7 +74,7 @@ std::string Styled(double value, const NumberStyle& style) {
 
     while (std::ssize(decimals) > style.leastDecimals && decimals.back() == '0') decimals.pop_back();
     const NumberMarks& marks = numberMarks();
-    if (style.isGrouped) {
+    if (style.isGrouped && std::ssize(whole) >= marks.fewestGroupedDigits) {
         for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, marks.group);
     }
     return fmt::format("{}{}{}{}{}{}", value < 0 && scaled > 0 ? "-" : "", style.prefix, whole,

@@ -13,10 +13,12 @@
 
 namespace reef {
 
-/// How the player's language writes a figure: the mark between groups of three digits, and the one before decimals.
+/// How the player's language writes a figure: the mark between groups of three digits, the one before decimals, and
+/// the fewest digits of a whole number that are grouped at all (Spanish writes "1250" but "12.500").
 struct NumberMarks {
     std::string group = ",";
     std::string decimal = ".";
+    int fewestGroupedDigits = 4;
 };
 
 /// The localization sets those of the chosen language, and puts these back when the world ends.

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kLanguageKey = "Language";
 constexpr std::string_view kGroupMarkTerm = "number_groupMark";
 constexpr std::string_view kDecimalMarkTerm = "number_decimalMark";
+constexpr std::string_view kGroupedFromTerm = "number_groupedFrom";
 
 }  // namespace
 
@@ -62,6 +63,9 @@ void Localization::ShowNumbersInLanguage() const {
     NumberMarks marks;
     if (const std::string& group = Translate(kGroupMarkTerm); !group.empty()) marks.group = group;
     if (const std::string& decimal = Translate(kDecimalMarkTerm); !decimal.empty()) marks.decimal = decimal;
+    if (const std::optional<int> digits = ParseInt(Translate(kGroupedFromTerm)); digits && *digits > 0) {
+        marks.fewestGroupedDigits = *digits;
+    }
     SetNumberMarks(std::move(marks));
 }
 

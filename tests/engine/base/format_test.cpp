@@ -38,20 +38,21 @@ TEST(FormatTest, PatternsWriteTheMarksOfTheLanguage) {
     const Case cases[] = {
         {10000, "N0", "10,000", "10.000"},
         {123456909, "N0", "123,456,909", "123.456.909"},
-        {-1234.5, "N2", "-1,234.50", "-1.234,50"},
+        {-1234.5, "N2", "-1,234.50", "-1234,50"},
+        {-12345.5, "N2", "-12,345.50", "-12.345,50"},
         {4.25, "F1", "4.3", "4,3"},
-        {1500.5, "#,##0.##", "1,500.5", "1.500,5"},
+        {1500.5, "#,##0.##", "1,500.5", "1500,5"},
         {0.256, "0.0%", "25.6%", "25,6%"},
         {0.5, "", "0.5", "0.5"},
     };
-    const NumberMarks spanish{.group = ".", .decimal = ","};
+    const NumberMarks spanish{.group = ".", .decimal = ",", .fewestGroupedDigits = 5};
     for (const Case& row : cases) {
         SetNumberMarks({});
         EXPECT_EQ(FormatNumber(row.value, row.pattern), row.english) << row.pattern;
         SetNumberMarks(spanish);
         EXPECT_EQ(FormatNumber(row.value, row.pattern), row.spanish) << row.pattern;
     }
-    EXPECT_EQ(Format("+{0:N0} × {1}", 2500, 1.5), "+2.500 × 1.5");
+    EXPECT_EQ(Format("+{0:N0} × {1}", 25000, 1.5), "+25.000 × 1.5");
     SetNumberMarks({});
 }
 

@@ -10,7 +10,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,17 +53,19 @@ int LaunchOn(const fs::path& dataFolder, std::vector<Notice>& shown) {
 
 void MakeAccounts(const fs::path& dataFolder) { backend::LocalServer{{.dataFolder = dataFolder}}; }
 
-/// Launches as `LaunchOn` does, in a child that is not root, for whom the rights of files count: when the tests run as
-/// root, it gives up root for the user nobody. Gives its exit status and the texts of the windows it showed.
+/// Launches as `LaunchOn` does, in a child for whom the rights of files count as for a player: when the tests run as
+/// root, it gives up every privilege of root, and so is held to the rights of the files as their owner or as another.
+/// It stays the user that it was, who can still read the game wherever it was built. Gives its exit status and the
+/// texts of the windows it showed.
 std::pair<int, std::string> LaunchAsAPlayer(const fs::path& dataFolder) {
     int said[2];
     if (pipe(said) != 0) return {-1, "no pipe"};
     const pid_t player = fork();
     if (player == 0) {
         close(said[0]);
-        constexpr uid_t kNobody = 65534;
-        const bool isRoot = geteuid() == 0;
-        if (isRoot && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(127);
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capset, &header, none) != 0) _exit(127);
         std::vector<Notice> shown;
         const int status = LaunchOn(dataFolder, shown);
         std::string texts;
@@ -202,7 +205,6 @@ TEST(LaunchTest, AReadOnlyDiskIsToldAsSuchAndNotCalledFull) {
 // As in a folder that every user may write into, where another user made the lock file first.
 TEST(LaunchTest, ALockThatCannotBeOpenedStopsTheLaunchUnlessNothingCanBeWrittenThere) {
     const ScratchFolder scratch;
-    fs::permissions(scratch.path(), fs::perms::others_exec, fs::perm_options::add);
     const struct {
         const char* what;
         fs::perms rights;
@@ -242,22 +244,24 @@ TEST(LaunchTest, ALockThatCannotBeOpenedStopsTheLaunchUnlessNothingCanBeWrittenT
     }
 
     // A lock that anyone may open: another user who made it could hold it and keep the player out. When the tests run
-    // as root the player is nobody, and the file is another's; otherwise it is the player's own, left so by an earlier
-    // game, and taken back.
+    // as root the file is given to the user nobody; otherwise it stays the player's own, left so by an earlier game,
+    // and is taken back.
     SCOPED_TRACE("a lock that anyone may open");
     const fs::path open = scratch.path() / "open";
     fs::create_directory(open);
-    close(::open((open / "reefspin.lock").c_str(), O_CREAT | O_WRONLY, 0666));
-    fs::permissions(open / "reefspin.lock",
-                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    const fs::path lock = open / "reefspin.lock";
+    close(::open(lock.c_str(), O_CREAT | O_WRONLY, 0666));
+    fs::permissions(lock, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
     fs::permissions(open, fs::perms::all | fs::perms::sticky_bit);
+    constexpr uid_t kNobody = 65534;
+    const bool isAnothers = chown(lock.c_str(), kNobody, kNobody) == 0 && kNobody != geteuid();
     const auto [launched, shown] = LaunchAsAPlayer(open);
-    if (geteuid() == 0) {
+    if (isAnothers) {
         EXPECT_EQ(launched, EXIT_FAILURE);
         EXPECT_THAT(shown, AllOf(HasSubstr("reefspin.lock"), HasSubstr(std::strerror(EPERM))));
     } else {
         EXPECT_EQ(launched, EXIT_SUCCESS) << shown;
-        EXPECT_EQ(fs::status(open / "reefspin.lock").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

@@ -18,6 +18,11 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_player.h"
 #include "game/actors/core/tarvo_actor.h"
+#include "game/actors/schools/open_world_spawner.h"
+#include "game/actors/schools/shoal_manager.h"
+#include "game/actors/spawners/generic_spawner.h"
+#include "game/actors/spawners/random_spawner.h"
+#include "game/actors/spawners/spawner.h"
 #include "stress/trial.h"
 
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
@@ -39,6 +44,47 @@ long ObjectsBelow(const Transform& transform) {
     return count;
 }
 
+bool IsLiving(const Ref<GameObject>& creature) {
+    const Ref<TarvoActor> actor = creature ? creature->GetComponent<TarvoActor>() : Ref<TarvoActor>();
+    return actor && !actor->isDead();
+}
+
+template <class Kind>
+std::vector<Ref<Kind>> AllOf(Stage& stage) {
+    std::vector<Ref<Kind>> all;
+    for (const Ref<Component>& component : stage.ComponentsOf(Kind::StaticTypeInfo())) {
+        if (const Ref<Kind> one = component.As<Kind>()) all.push_back(one);
+    }
+    return all;
+}
+
+/// The living creatures that the spawners do not bound: those that none of them holds, and those that one holds
+/// beyond the most it may hold at once. A spawner that loses count of what it holds, or lets go of what still lives,
+/// adds to them for good; the others are the shark, those placed in the sea and those that the shark has seized.
+long Strays(Stage& stage, long creatures) {
+    long bounded = 0;
+    for (const Ref<Spawner>& spawner : AllOf<Spawner>(stage)) {
+        bounded += std::min<long>(std::ranges::count_if(spawner->spawnedObjects, IsLiving), spawner->_spawnCap);
+    }
+    for (const Ref<RandomSpawner>& spawner : AllOf<RandomSpawner>(stage)) bounded += IsLiving(spawner->spawnObject);
+    for (const Ref<GenericSpawner>& spawner : AllOf<GenericSpawner>(stage)) {
+        bounded += IsLiving(spawner->spawnedObjectInstance);
+    }
+    // A pool's schools keep their fish below them.
+    for (const Ref<OpenWorldSpawner>& pool : AllOf<OpenWorldSpawner>(stage)) {
+        long largestSchool = 0;
+        for (const OpenWorldSpawner::Spawnable& school : pool->spawnableObjects) {
+            if (const auto shoal = school.gameObject->GetComponent<ShoalManager>()) {
+                largestSchool = std::max<long>(largestSchool, shoal->shoalCountRange.max);
+            }
+        }
+        const long fish = std::ranges::count_if(pool->GetComponentsInChildren<TarvoActor>(Inactive::Include),
+                                                [](const Ref<TarvoActor>& actor) { return !actor->isDead(); });
+        bounded += std::min(fish, pool->spawnPoolSize * largestSchool);
+    }
+    return creatures - bounded;
+}
+
 Census TakeCensus(playtest::Runner& runner) {
     runner.ForgetLog();
     Service<AudioSystem>().TakeMixedSamples();
@@ -55,6 +101,7 @@ Census TakeCensus(playtest::Runner& runner) {
     }
     const Census census{{"creatures", creatures},
                         {"creature objects", creatureObjects},
+                        {"strays", Strays(stage, creatures)},
                         {"objects", stage.objects().size()},
                         {"listeners", CountedListener::CountLiving()},
                         {"routines", Service<Scheduler>().taskCount()},
@@ -190,13 +237,15 @@ void ExpectToLevelOff(const std::vector<Census>& history, double tolerance) {
     }
 }
 
-/// What the sea holds is bounded by its spawners rather than by the round, so only the rest is looked at. Kinds of
-/// creature are made of more or fewer objects, so those objects explain the objects; the listeners, routines and the
-/// rest go by the creatures.
+/// What the sea holds is bounded by its spawners rather than by the round, so only the rest is looked at, and the
+/// strays, which nothing explains. Kinds of creature are made of more or fewer objects, so those objects explain the
+/// objects; the listeners, routines and the rest go by the creatures.
 void ExpectToLevelOffWithTheSea(const std::vector<Census>& history) {
     for (const auto& [what, count] : history.front()) {
         if (what.starts_with("creature")) continue;
-        const std::vector<long> sea = SeriesOf(history, what == "objects" ? "creature objects" : "creatures");
+        const std::vector<long> sea = what == "strays"
+                                          ? std::vector<long>(history.size())
+                                          : SeriesOf(history, what == "objects" ? "creature objects" : "creatures");
         const std::vector<long> series = SeriesOf(history, what);
         EXPECT_FALSE(LeaksPastTheSea(series, sea, ToleranceOf(what, 0)))
             << what << " goes on growing: " << fmt::format("{}", fmt::join(series, " ")) << "\nbeside a sea of "
@@ -253,6 +302,12 @@ TEST(LevelingOff, TellsALeakFromNoise) {
             EXPECT_FALSE(LeaksPastTheSea(level.count, level.creatures, kind.tolerance)) << kind.what << ", " << seed;
             const Sea leaking = Synthetic(seed, kind, kind.leak);
             EXPECT_TRUE(LeaksPastTheSea(leaking.count, leaking.creatures, kind.tolerance)) << kind.what << ", " << seed;
+            // A count that follows no creature is judged against no sea too, as the strays are.
+            if (kind.each == 0) {
+                const std::vector<long> none(level.count.size());
+                EXPECT_FALSE(LeaksPastTheSea(level.count, none, kind.tolerance)) << kind.what << " alone, " << seed;
+                EXPECT_TRUE(LeaksPastTheSea(leaking.count, none, kind.tolerance)) << kind.what << " alone, " << seed;
+            }
         }
     }
     // Round after round, a count that should come back exactly: one object more in each round is found in four.

@@ -1,10 +1,26 @@
 #include "engine/widgets/rect_transform.h"
 
+#include <fmt/core.h>
+
+#include "engine/scene/data_check.h"
+#include "engine/scene/value_reader.h"
 #include "engine/widgets/system/layout.h"
 
 namespace reef {
 
 REGISTER(Anchors, RectTransform)
+
+void RectTransform::CheckData(const DataCheck& check) const {
+    // Along an axis that stretches, a negative size takes from the span of the anchors; along one that does not, it
+    // is the widget's whole width or height.
+    for (const int axis : {0, 1}) {
+        if (anchor.min[axis] != anchor.max[axis] || size[axis] >= 0) continue;
+        const char* part = axis == 0 ? "x" : "y";
+        check.Refuse(*this, fmt::format("size.{}", axis),
+                     fmt::format("size.{} is {}, but it has to be at least 0 where the anchors do not stretch it", part,
+                                 NumberText(size[axis])));
+    }
+}
 
 std::optional<Anchors> Anchors::Parse(std::string_view preset) {
     static const std::pair<std::string_view, Anchors> kPresets[] = {

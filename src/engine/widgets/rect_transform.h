@@ -28,7 +28,8 @@ public:
     Anchors anchor;
     /// The point that it turns and scales about, in fractions of itself. Without one, the middle of the anchors.
     std::optional<Vector2> pivot;
-    /// Added to the span of the anchors: along an axis that does not stretch, simply the size.
+    /// Added to the span of the anchors: along an axis that does not stretch, simply the size, which data may not make
+    /// negative.
     Vector2 size;
     /// Pulls in the anchors, along the axes that stretch.
     RectOffset margin;
@@ -59,6 +60,7 @@ private:
     friend class Layout;
 
     void Created() override;
+    void CheckData(const DataCheck& check) const override;
 
     Rect ParentRect() const;
     Rect AnchoredArea(const Rect& parent) const;

@@ -244,6 +244,26 @@ TEST_F(PlayerDataTest, ACharacterThatCannotBeReadCountsAsAbsent) {
     EXPECT_EQ(Logged("character cannot be read"), 1);
 }
 
+// What the data of a new character may hold does not bind one that a round stored: a bite can leave health below 0.
+TEST_F(PlayerDataTest, AStoredCharacterAndPreferencesLoadAsTheyWereKept) {
+    Register("marlin", R"({"shark_character":"{\"health\":250,\"maxHealth\":10,\"energy\":-6,\"maxEnergy\":5,)"
+                       R"(\"experience\":-15,\"score\":-10,\"level\":-2,\"premiumCurrency\":-3}"})");
+    Service<Preferences>().SetFloat(setting_keys::kLeftHorizontalSensitivity, -2);
+    Service<Preferences>().SetInt(setting_keys::kCameraStyle, -1);
+    info->LoadPlayerData();
+    info->LoadDeviceSettings();
+    AssetRef<ActorCharacterData> loaded;
+    GameEvents::eventPlayerCharacterDataLoaded.AddListener(
+        info.Get(), [&](const AssetRef<ActorCharacterData>& character) { loaded = character; });
+    StartRound();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(std::tuple(loaded->health, loaded->maxHealth, loaded->energy, loaded->maxEnergy),
+              std::tuple(250.0f, 10.0f, -6.0f, 5.0f));
+    EXPECT_EQ(std::tuple(loaded->experience, loaded->score, loaded->level, loaded->premiumCurrency),
+              std::tuple(-15, -10, -2, -3));
+    EXPECT_EQ(std::pair(info->leftHorizontalSensitivity, info->cameraStyle), std::pair(-2.0f, -1));
+}
+
 TEST_F(PlayerDataTest, TheMixerFollowsThePreferences) {
     const auto level = [this](const char* parameter) { return info->audioMixer->GetFloat(parameter).value(); };
     EXPECT_NEAR(level("AUDIO_VOLUME_ACTION"), -1.37f, 0.01f);

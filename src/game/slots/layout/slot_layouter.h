@@ -28,7 +28,7 @@ struct SlotLayouter {
 
     DESCRIBE(SlotLayouter,
              FIELDS(slot, sizeSymbol, spacingSymbol, paddingMainScreen, linkLineManagerTransformToMainScreen, strips),
-             AT_LEAST(sizeSymbol, 0))
+             AT_LEAST(sizeSymbol, 0), AT_LEAST(spacingSymbol, 0))
 
 private:
     bool CanFillColumns() const;

@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/component.h"
+#include "engine/scene/inspect.h"
 
 namespace reef {
 
@@ -75,14 +76,9 @@ void TypeInfo::ForEachField(void* self, const std::function<void(const FieldInfo
 void TypeInfo::ForEachBrokenOrder(void* self,
                                   const std::function<void(const FieldOrder&, double, double)>& visit) const {
     if (base) base->ForEachBrokenOrder(toBase(self), visit);
+    // Both fields are numbers, as `Order` made sure.
     const auto number = [&](std::string_view name) {
-        const FieldInfo& field = *std::ranges::find(fields, name, &FieldInfo::name);
-        const Value value = field.In(self);
-        switch (value.type->kind) {
-            case ValueType::Kind::Float: return double(value.As<float>());
-            case ValueType::Kind::Double: return value.As<double>();
-            default: return double(value.type->getInteger(value.data));
-        }
+        return *ToNumber(std::ranges::find(fields, name, &FieldInfo::name)->In(self));
     };
     for (const FieldOrder& order : orders) {
         const double low = number(order.low);
